@@ -5,7 +5,9 @@
 
 #include "Bake.h"
 #include "Image.h"
+#include "Process.h"
 #include "Text.h"
+#include "Waveform.h"
 #include "Xml.h"
 
 namespace bake {
@@ -35,6 +37,11 @@ std::string square(const std::string& fill) {
 /// A level whose `settings` start on line 3.
 std::string level(const std::string& settings, const std::string& grid) {
     return "time 90\nstars 10 20 30\n" + settings + "\ngrid\n" + grid;
+}
+
+/// A score at two beats a second whose `body` starts on line 6.
+std::string tune(const std::string& body) {
+    return "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n" + body + "\n";
 }
 
 class Bake : public testing::Test {
@@ -74,7 +81,14 @@ TEST_F(Bake, NamesTheFileAndLineOfABadSource) {
     const std::string art = "content/art/ui/bad.svg";
     const std::string grid = "content/levels/01-bad.txt";
     const std::string row = "g..............\n";
+    const std::string recipe = "content/sound/bad.wav.sox";
+    const std::string score = "content/sound/bad.mp3.abc";
     const Case cases[] = {
+        {recipe, "# A typo.\nloudnes -18", 2, "unknown setting"},
+        {recipe, "\nstrike 0: synth sine 440", 2, "expected a number"},
+        {recipe, "hold 0: synth 0.1 sine 440\nhold 0: synth 0.1 sine 440 fade x", 2, "sox failed"},
+        {score, tune("C4 |\nC3 | C4 |"), 7, "Bar"},
+        {score, tune("C4 |\n\nC4 |"), 7, "empty line"},
         {art, svg("\n<g a=1/>"), 3, "malformed XML"},
         {art, svg(symbol("a.png", "\n" + square("url(#private)"))), 3, "unknown reference #private"},
         {art, svg(symbol("taken.png", "")), 2, "already defined"},
@@ -184,6 +198,16 @@ TEST_F(Bake, TurnsGridsIntoTheStageTable) {
     EXPECT_THAT(records, ElementsAre("2 90 1,10;2,20;3,30 -1;1;0 14,19,7,-1; ",
                                      "10 90 1,10;2,20;3,30 -1;0;5,1|18,2 "
                                      "0,18,18,-1;2,18,18,7;7,18,34,-1;14,18,29,-1;5,19,5,-1;14,19,29,-1; "));
+}
+
+TEST_F(Bake, CutsALoopToItsBeatsAndLetsItsEndRingIntoItsStart) {
+    source("content/sound/loop.wav.abc", tune("%%bake loop 4\nz3 C |"));
+    source("content/sound/loop.mp3.abc", tune("%%bake loop 4\nz3 C |"));
+    run();
+    EXPECT_EQ(trim(runProgram({"sox", "--info", "-s", out("sound/loop.wav")}, {})), "88200");
+    runProgram({"sox", out("sound/loop.wav"), root() / "start.f32", "trim", "0", "0.05"}, {});
+    EXPECT_GT(Waveform::load(root() / "start.f32", 2).peak(), 0.01);
+    EXPECT_THAT(readFile(out("sound/loop.mp3")).substr(0, 64), HasSubstr("Xing")) << "the padding is not noted";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "Levels.h"
 #include "Pictures.h"
+#include "Sounds.h"
 
 namespace bake {
 
@@ -20,6 +21,7 @@ Summary bakeAll(const Folders& folders) {
     copyAssets(bakery);
     bakeLevels(bakery);
     bakePictures(bakery);
+    bakeSounds(bakery);
 
     output.removeStale();
     cache.trim();
