@@ -1,0 +1,94 @@
+#include "engine/gfx/GpuTextures.h"
+
+#include <SDL_image.h>
+
+#include <span>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/Surface.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+/// Surfaces with more pixels to the unit than this get the full pictures, the others their halves.
+constexpr float kSharpAbove = 1.3f;
+constexpr float kPaintedPixelsPerUnit = 2;
+constexpr float kSharpPaintedPixelsPerUnit = 3;
+constexpr std::size_t kChannels = 4;
+
+/// Returns whether every pixel is opaque.
+bool premultiply(std::span<std::uint8_t> pixels) {
+    bool opaque = true;
+    for (std::size_t at = 0; at < pixels.size(); at += kChannels) {
+        const unsigned alpha = pixels[at + 3];
+        if (alpha == 255) continue;
+        opaque = false;
+        for (std::uint8_t& channel : pixels.subspan(at, 3)) channel = (channel * alpha + 127) / 255;
+    }
+    return opaque;
+}
+
+GLuint upload(const void* pixels, int width, int height, bool repeats) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return id;
+}
+
+Surface decode(const std::string& file, bool sharp) {
+    std::optional<std::string> path = sharp ? std::nullopt : files().locate("half/" + file);
+    if (!path) path = files().locate(file);
+    Surface image(path ? IMG_Load(path->c_str()) : nullptr);
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!image) logBadAsset(file, path ? IMG_GetError() : "no such file");
+    return image;
+}
+
+void load(GpuTextures::Entry& entry, const Texture& texture, bool sharp) {
+    const Surface image = decode(texture.file, sharp);
+    if (!image) return;
+    entry.opaque = premultiply({static_cast<std::uint8_t*>(image->pixels), kChannels * image->w * image->h});
+    entry.id = upload(image->pixels, image->w, image->h, texture.repeats);
+}
+
+void paint(GpuTextures::Entry& entry, const Texture& texture, bool sharp) {
+    const Bitmap bitmap = texture.paint(sharp ? kSharpPaintedPixelsPerUnit : kPaintedPixelsPerUnit);
+    if (bitmap.pixels.empty()) return;
+    entry.id = upload(bitmap.pixels.data(), bitmap.width, bitmap.height, texture.repeats);
+}
+
+}  // namespace
+
+GpuTextures::~GpuTextures() {
+    for (const auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
+}
+
+void GpuTextures::beginFrame(float pixelsPerUnit) {
+    const bool wasSharp = sharp_;
+    sharp_ = pixelsPerUnit > kSharpAbove;
+    std::erase_if(entries_, [&](const auto& item) {
+        const bool stale = sharp_ != wasSharp || item.second.source.expired();
+        if (stale) glDeleteTextures(1, &item.second.id);
+        return stale;
+    });
+}
+
+const GpuTextures::Entry& GpuTextures::fetch(const std::shared_ptr<const Texture>& texture) {
+    Entry& entry = entries_[texture.get()];
+    if (entry.source.expired()) {
+        entry.source = texture;
+        (texture->paint ? paint : load)(entry, *texture, sharp_);
+    }
+    return entry;
+}
+
+}  // namespace engine
