@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "playfield/ControlBar.h"
+#include "playfield/GameProp.h"
+#include "playfield/GridBall.h"
+#include "playfield/MoveGrid.h"
+
+class GameLayer;
+class GameScene;
+
+/// The model of one level, owned by its controller. It draws nothing and has no timers: the controller
+/// drives it every frame, and the view reports contacts to it.
+///
+/// Balls, bricks and monsters are found by their node tag, so they are never erased one by one: a dead
+/// one is reset in place, and a vector is emptied only together with the view's tag counter.
+class GameData {
+public:
+    /// A contact handler's answer.
+    enum Contact { kPassThrough = -1, kCollide = 0 };
+
+    explicit GameData(GameScene& scene);
+
+    /// Empties the cells, deletes the balls and centres the paddle.
+    void reset();
+    void setBeginYNormal() { gridBeginY = field::gridBottom(); }
+
+    // Cells. None of these checks ranges.
+
+    static GridPos getGridPosByIndex(int cell) { return {cell % field::kColumns, cell / field::kColumns}; }
+    static int getGridIndex(int column, int row) { return column + field::kColumns * row; }
+    static int getGridIndex(const GridPos& pos) { return getGridIndex(pos.column, pos.row); }
+    /// The lower-left corner of a cell.
+    engine::Vec2 getGridShowPosition(int column, int row) const;
+    engine::Vec2 getGridShowPosition(const GridPos& pos) const;
+    engine::Vec2 getGridShowPosition(int cell) const { return getGridShowPosition(getGridPosByIndex(cell)); }
+    /// (-1, -1) to the left of or below the grid.
+    GridPos getWithinGridPos(engine::Vec2 point) const;
+    int getWithinGridIndex(engine::Vec2 point) const { return getGridIndex(getWithinGridPos(point)); }
+    /// Returns the cell's index.
+    int setGridType(int column, int row, GridType type);
+    void setGridDead(int cell) { gridType[cell] = kGridEmpty; }
+
+    // Making objects. The caller has made the sprite, and stores its node in the object afterwards.
+
+    /// Builds the record of a cell from `gridType`; call it for every cell in order.
+    Grid* initSingleGrid(int cell, int tag, int width, int height);
+    /// Puts a block of `width` x `height` hit points into an empty cell.
+    Grid* addBossGrid(int cell, int tag, int width, int height);
+    MoveGrid* addMoveGrid(engine::Vec2 lowerLeft, int tag, int width, int height);
+    /// Replaces all balls with one that waits on the centred paddle.
+    Ball* resetBall();
+    Ball* addDefaultBall();
+    /// A radius of 0 is the default one, here and below.
+    GridBall* addGridBall(const Grid* brick, int tag, GridType brickType, int radius = 0);
+    GridBall* addMonsterBall(engine::Vec2 point, int tag, BallType kind, int radius = 0);
+    GameProp* createProp(int tag, engine::Vec2 point, int id, engine::Size size = {});
+    CGameGold* createGold(int tag, engine::Vec2 point, GoldType value);
+
+    // Deleting them. Their sprites are the caller's business.
+
+    /// Both also restart the view's tag counter.
+    void clearBalls();
+    void clearGridBalls();
+    /// Deletes the records and empties the cells.
+    void clearGrids();
+    void clearProps() { props.clear(); }
+
+    // Play.
+
+    /// Resting balls move along; the paddle's sprite is the caller's business.
+    void controlBarMoveBy(engine::Vec2 offset);
+    /// Launches the resting balls.
+    void shoot();
+    /// Every frame: bounces a flying ball off the safety line, or marks it lost.
+    void checkCollision(Ball* ball);
+    void newCheckMethod(Ball* ball);
+    void checkBound(Ball* ball, bool xAxis, HitCode line);
+    /// Turns a moving brick at the edges of the field.
+    void checkMoveGridBound(MoveGrid* brick);
+
+    // Power-ups.
+
+    /// Applies a caught prop.
+    void addProps(int id);
+    void MakeBarLonger(bool longer);
+    void addBall();
+    void addBottomLine();
+    void setFireBall(float seconds);
+    void stopBallOnBar();
+    void chongwusheji();
+    void changeBallSpeed(bool faster);
+    void AddCiTie();
+    void resetProp();
+
+    // The figures of a won level.
+
+    int getStars(int score) const;
+    /// With the bonus for spare lives and time.
+    int getScores() const;
+    /// With the bonus for the controller's stars.
+    int getGolds() const;
+
+    // Contact handlers. The arguments are indices into the vectors below.
+
+    Contact BallAndGrid(int ball, int cell);
+    Contact BulletAndGrid(int ball, int cell);
+    Contact BallAndWorld(int ball);
+    Contact BallAndBar(int ball);
+    Contact BallAndMonster(int ball, int monster);
+    Contact BallAndMoveGrid(int ball, int moveGrid);
+    Contact BallAndGridBall(int ball, int gridBall);
+    Contact GridBallAndBar(int gridBall);
+    Contact GridAndMoveGrid(int cell, int moveGrid);
+    Contact MoveGridAndMoveGrid(int first, int second);
+    Contact MonsterAndGrid(int monster, int cell);
+    Contact MonsterAndMonster(int first, int second);
+    Contact MonsterAndBar(int monster);
+    bool isStopedBall(int ball) const { return balls[ball]->isStoped; }
+    /// Sparks, unless the ball hit this same brick last.
+    void addGridEffect(const Ball* ball, const Grid* brick);
+    void addBulletEffect(const Ball* ball, const Grid* brick);
+
+    /// What a fire ball lasts that was bought rather than caught.
+    static constexpr float kBoughtFireBallTime = 10;
+
+    float gridBeginY = field::gridBottom();
+    float gridBeginX = field::left();
+    float barY = field::barLine();
+    float ballRestY;
+    float gridTargetY = gridBeginY;
+
+    // Seconds that each power-up lasts, fixed when the level begins.
+    float longBarTime;
+    float shortBarTime;
+    float bottomLineTime;
+    float fireBallTime;
+    float slowBallTime = 10;
+    float fastBallTime = 10;
+    float stickyBarTime;
+    float petShotInterval = 0.3f;
+    float petShotTime;
+    float magnetTime;
+
+    bool longBarOn = false;
+    bool shortBarOn = false;
+    bool bottomLineOn = false;
+    bool fireBallOn = false;
+    bool slowBallOn = false;
+    bool fastBallOn = false;
+    bool stickyBarOn = false;
+    bool magnetOn = false;
+    bool reverseControlOn = false;
+    bool gravityFlippedOn = false;
+    bool gravityUprightOn = false;
+    /// A fresh ball rests on the paddle and nothing has been launched yet.
+    bool ballWaiting = false;
+
+    std::array<GridType, field::kCells> gridType{};
+    std::vector<std::unique_ptr<GridBall>> monsters;
+    std::vector<std::unique_ptr<GridBall>> gridBalls;
+    /// Player balls and bullets.
+    std::vector<std::unique_ptr<Ball>> balls;
+    /// One record for each cell.
+    std::vector<std::unique_ptr<Grid>> grids;
+    /// Those of `grids` that were not empty at the start.
+    std::vector<Grid*> liveGrids;
+    std::vector<std::unique_ptr<MoveGrid>> moveGrids;
+    std::vector<std::unique_ptr<GameProp>> props;
+    std::vector<std::unique_ptr<CGameGold>> golds;
+    std::unique_ptr<ControlBar> bar = std::make_unique<ControlBar>();
+
+private:
+    GameLayer& view() const;
+    void centerBar() { bar->setPosition({field::centerX(), barY}); }
+    void launch(Ball& ball);
+    void catchOnBar(Ball& ball);
+
+    GameScene& scene_;
+};

@@ -1,0 +1,348 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/MyAlertLayout.h"
+#include "engine/Engine.h"
+#include "playfield/FieldGeometry.h"
+
+namespace engine {
+class PhysicsWorld;
+}
+class GameScene;
+class Grid;
+
+/// The view of one level: field, sprites, effects and HUD, and the physics under them.
+///
+/// Each `add` operation returns the new node's tag, which the model keeps; an operation on a tag that no
+/// node has does nothing. The layer runs on under the loading cover after its controller has been
+/// deleted, and from then on calls nobody.
+class GameLayer : public engine::Layer, public MyAlertDelegate {
+public:
+    static GameLayer* create(GameScene* scene) { return engine::create<GameLayer>(scene); }
+    bool init(GameScene* scene);
+
+    void setLevel(int number) { level = number; }
+    /// The next ball gets the first tag again.
+    void resetBall() { ballTagCount = 0; }
+
+    // The HUD (GameLayerHud.cpp).
+
+    void refreshplayerScores(int score);
+    void refreshplayerGold(int gold);
+    void refreshplayerLife(int lives);
+    void setgameTime(int seconds);
+    void setZiDanVisable(bool visible);
+    void pauseButton(engine::TouchPhase phase);
+    void zidanBtn();
+    void jinbiTX();
+    void initStars();
+    /// Sets the share of the star bar that it creeps toward.
+    void addStars(float fraction);
+    /// The star bar's step; the layer runs it every frame.
+    void addPercent();
+
+    // Dimming and freezing (GameLayerFreeze.cpp).
+
+    /// Dims the field and keeps touches from it.
+    void addcolorLayer();
+    void removecolorLayer();
+    void addTimeScaleLayer() { slowMotionLayer->setVisible(true); }
+    void removeTimeScaleLayer() { slowMotionLayer->setVisible(false); }
+    /// The view's half of the controller's `pauseGame`. Timers and physics go on.
+    void pauseGame();
+    /// Holds the layer's own timers and actions, and the physics.
+    void stopActionAndSchedule();
+    /// Undoes both, and brings back all that the end of a level hid.
+    void resumGame();
+    void pauseBoss() { setBossPaused(true); }
+    void resumeBoss() { setBossPaused(false); }
+
+    // Paddle, role and pet (GameLayerPaddle.cpp).
+
+    void moveControlBar(engine::Vec2 center);
+    void changeBarLong(float scale);
+    void setBarVisiable(bool visible);
+    bool containsControlBar(engine::Vec2 point) const;
+    /// `leftward` is how far the finger moved to the left.
+    void setRoleScaleAndAnimation(int leftward);
+    void setRolePlayIndex(int index);
+    void refreshPetPos();
+    float checkPetPos(float x) const;
+    /// The paddle dips under a ball; one that it has caught dips with it.
+    void addBarEffect(bool withBall, int ballTag);
+    void addHurtTX();
+    void addQiaoKLEffect(engine::Vec2 point);
+
+    // Bricks (GameLayerBricks.cpp).
+
+    /// -1 for an empty or covered cell.
+    int initSingleGrid(GridType type, int cell, engine::Vec2 center);
+    /// Adds a bare picture of a brick to `parent`; null for an empty or covered cell.
+    engine::Node* getSpriteNodeWithGridType(engine::Node* parent, GridType type);
+    static std::string_view getSpriteNameWithGridType(GridType type);
+    engine::Node* createBossSprite(engine::Node* body, GridType type);
+    void gridOnHited(int tag, int type);
+    void bossGridOnHited(int tag, int type);
+    void decreaseBossHP(int tag, int segment);
+    void changeGridColor(GridType type, int tag);
+    int addMoveGrid(engine::Vec2 center);
+    void moveGrid(int tag, engine::Vec2 center) { moveNode(tag, center); }
+    /// The brick breaks.
+    void removeGrid(int tag);
+    /// The brick just goes.
+    void deleteGrid(int tag) { removeChild(tag); }
+
+    // What moves (GameLayerSprites.cpp).
+
+    int addBall(engine::Vec2 point);
+    int addBullet(engine::Vec2 point);
+    int addShootGridBullet(engine::Vec2 point, float degrees);
+    void moveNode(int tag, engine::Vec2 point);
+    void moveStopBall(int tag, int x);
+    void removeBall(int tag);
+    void removeBullet(int tag) { removeChild(tag); }
+
+    int addGridBall(GridType brickType, engine::Vec2 point);
+    /// -1 for a kind that is no monster.
+    int addMonster(engine::Vec2 point, BallType kind);
+    void addMonsterEnterGame(int tag);
+    void rotateGridBall(int tag);
+    void pauserotateGridBall(int tag);
+    void resumerotateGridBall(int tag);
+    /// It shrinks away.
+    void removeGridBall(int tag);
+
+    /// -1 for a negative id.
+    int addProp(int id, engine::Vec2 point);
+    void moveProp(int tag, engine::Vec2 point);
+    void removeProp(int tag);
+    int addGold(engine::Vec2 point, GoldType value);
+    void moveGold(int tag, engine::Vec2 point) { moveNode(tag, point); }
+    /// Parks the coin for reuse.
+    void removeGold(int tag) { moveNode(tag, field::kParked); }
+
+    void initWormHole(engine::Vec2 a, engine::Vec2 b);
+    /// Hole 1 or 2 gulps.
+    void scaleWormHole(int hole);
+    void deleteWormHole();
+
+    // Bodies and contacts (GameLayerPhysics.cpp).
+
+    void createBody(engine::Node* node, BODY_TYPE type);
+    /// False lets the two pass through each other.
+    bool onContactBegin(engine::Body& first, engine::Body& second);
+    void setBallShoot(int tag, engine::Vec2 direction, float speed);
+    void setGridBallShoot(int tag, engine::Vec2 direction);
+    void setBulletShoot(int tag, engine::Vec2 direction);
+    void setBallResver(int tag, bool alongX);
+    /// Keeps the body's speed; no direction stops it.
+    void setBallNewDirection(int tag, engine::Vec2 direction);
+    // Every frame, each body gets its speed back along the way it is going.
+    void moveBall(int tag, float speed);
+    void moveBullet(int tag);
+    void moveGridBall(int tag);
+
+    // Timed power-ups (GameLayerPowerUps.cpp). Starting one that runs gives it its full time again, and
+    // starting its opposite ends both. Each end is called by its timer or early, and tells the controller.
+
+    void MakeBarLonger(float scale, float seconds, bool longer);
+    void ResetBar();
+    void addBottomLine(float seconds);
+    void closeBottomLine();
+    void setFireBall(int ballTag, float seconds);
+    void closeFireBall();
+    void addFireEffect(int ballTag);
+    void setBallNormal(int ballTag);
+    void changeBallSpeed(float seconds, bool faster);
+    void closeBallSpeed();
+    void setBallSpeedNormal(int ballTag);
+    void changeZhongli(float seconds, bool flipped);
+    void closeZhongli();
+    void stopBall(float seconds);
+    void closeStopBallSchedule();
+    void ChongwuSheji(float interval, float seconds);
+    void ChongwuShejiOver();
+    void addCiTie(float seconds);
+    void CiTieOver();
+    /// Ends all but the speed and gravity effects.
+    void resetProp();
+
+    // Effects, which clean up after themselves (GameLayerEffects.cpp).
+
+    void addMarginEffect(engine::Vec2 point);
+    void addGridEffect(engine::Vec2 point);
+    void addGridDeadEffect(engine::Vec2 point);
+    void addBulletEffect(engine::Vec2 point);
+    void addBallEffect(engine::Vec2 point, int ballTag);
+    void addGridScore(engine::Vec2 point, int value);
+    void addzhadanGridEffect(engine::Vec2 point);
+    /// Has the controller blow up the bomb's neighbours in a moment.
+    void zhadanGrid(Grid* bomb);
+    void addGoldTXEffect(engine::Vec2 point);
+    /// The coin flies to the HUD, and counts when it arrives.
+    void addGoldEffect(int coinTag, int value);
+
+    // The panel that sells power-ups during play (GameLayerPurchase.cpp).
+
+    void setBuyPropBtnVisable(bool visible) { buyPropPanel->setVisible(visible); }
+    void openOrCloseBuyProp();
+    void openBuyPropInGame();
+    void closeBuyPropInGame();
+    void BuyProp(int offerTag);
+    void payDiamond(int price, int offerTag);
+    void paySuccess(int offerTag);
+    void yesBtn(MyAlertLayout* alert) override;
+    void noBtn(MyAlertLayout* alert) override;
+
+    // The end of a level (GameLayerFinale.cpp).
+
+    /// Stars, count-up and title; then the controller's `showVictory`.
+    void gameVictory();
+    /// The role's fall; then the controller's `showDefeat`.
+    void gameDefeat();
+    /// The laser and the bomb, which both clear the board.
+    void playJiGuang();
+    void playBoom();
+    void AnimationCallBack(engine::Armature* armature, engine::MovementEvent event,
+                           const std::string& movement);
+
+    /// That of the scene which the layer is in; null before it enters and after it has left.
+    engine::PhysicsWorld* physicsWorld = nullptr;
+    engine::Body* wallBody = nullptr;
+    int level = 0;
+
+    // Nodes that live as long as the layer.
+    engine::Panel* hudRoot = nullptr;
+    engine::LoadingBar* starBar = nullptr;
+    engine::LoadingBar* timeBar = nullptr;
+    engine::Button* pauseBtn = nullptr;
+    engine::Button* buyPropPanel = nullptr;
+    /// Opens and closes `buyPropPanel`.
+    engine::Button* buyPropToggle = nullptr;
+    engine::Sprite* starImage1 = nullptr;
+    engine::Sprite* starImage2 = nullptr;
+    engine::Sprite* starImage3 = nullptr;
+    engine::Sprite* bottomLineImage = nullptr;
+    engine::Sprite* zhongliImage = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    engine::ColorLayer* slowMotionLayer = nullptr;
+    engine::Armature* coinSparkle = nullptr;
+    engine::Armature* roleArmature = nullptr;
+    engine::Armature* petArmature = nullptr;
+    engine::Node* barNode = nullptr;
+    /// Invisible; it carries the paddle's body.
+    engine::Sprite* barBodySprite = nullptr;
+    // On the paddle while their power-up runs, else null.
+    engine::Armature* stopBallArmature = nullptr;
+    engine::Armature* ciTieArmature = nullptr;
+
+    // The power-ups that are showing.
+    bool isBarLonger = false;
+    bool isBarShorter = false;
+    bool isBottomLine = false;
+    bool isFireBall = false;
+    bool isBallSlower = false;
+    bool isBallFaster = false;
+    bool isZhongliFlipped = false;
+    bool isZhongliUpright = false;
+    bool isStopBall = false;
+    bool isChongwuSheji = false;
+    bool isCiTie = false;
+
+    bool isBarEffectShown = false;
+    bool isBuyPropOpen = false;
+    int bossSegmentsShown = -1;
+    float starTargetPercent = 0;
+    float petStep = 1;
+    float petTargetX = 0;
+    /// Where the victory's count-up starts; the controller sets both.
+    float shownScore = 0;
+    float shownGold = 0;
+
+    int ballTagCount = 0;
+    int propTagCount = 0;
+    int coinTagCount = 0;
+    int gridBallTagCount = 0;
+    int monsterTagCount = 0;
+    int moveGridTagCount = 0;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void animate(float seconds) override;
+
+private:
+    struct Blast;
+    /// Effects that are reused in turn.
+    struct EffectPool {
+        std::vector<engine::Armature*> effects;
+        std::size_t next = 0;
+    };
+
+    void initBackground();
+    void initHud();
+    void initHudLines();
+    void initOverlays();
+    void initBar();
+    void initRoleAndPet();
+    void initGolds();
+    void initGoldTXs();
+    void initZhadanTX();
+    void initBuyPropGame();
+    void initWorld();
+
+    /// A copy of the HUD's template image; an empty name keeps its picture.
+    engine::Sprite* createPicture(std::string_view name);
+    engine::Node* createBrickPicture(GridType type);
+    /// Adds the sprite of a model object, with its body, and returns `tag`.
+    int addObject(engine::Node* sprite, int tag, engine::Vec2 point, int z, BODY_TYPE body);
+    engine::Body* bodyOf(int tag) const;
+    void setPhysicsSpeed(float speed);
+    void setBossPaused(bool paused);
+    /// Keeps the safety line and the gravity mark in step with their flags.
+    void onDraw();
+
+    engine::Node* barMiddle() const;
+    void placeBarCaps();
+    void standRoleAndPet(float x);
+    void turnPetLikeRole();
+    /// Plays an animation on the paddle.
+    engine::Armature* addBarAnimation(std::string_view name);
+
+    void startTimedEffect(std::string_view timer, float seconds, void (GameLayer::*end)());
+    void fillPool(EffectPool& pool, int count, std::string_view animation, float scale);
+    void playFromPool(EffectPool& pool, engine::Vec2 point, float seconds);
+    void addBriefly(engine::Node* effect, engine::Vec2 point, int z, float seconds);
+    void swingBuyPropPanel(bool open);
+
+    /// Adds an animation that reports to `AnimationCallBack`.
+    engine::Armature* addReporting(std::string_view name, int movement, engine::Vec2 point, int z);
+    void stopPlay();
+    void VictoryXingXing();
+    void VictoryAnimation();
+    void VictoryTimeLoading();
+    void VictoryLifeLabel();
+    void VictoryScoreLabel();
+    void VictoryGoldLabel();
+    void VictoryShengliTX();
+    void DefeatAnimation();
+    void gameOverRoleAnimation() { turnPetLikeRole(); }
+    void beginBlast(const Blast& blast);
+    void endBlast(const Blast& blast);
+
+    engine::Weak<GameScene> scene_;
+    engine::Weak<engine::Armature> blastArmature_;
+    engine::Ptr<engine::Armature> levelClearBurst;
+    std::vector<engine::Ptr<engine::Armature>> coinPool;
+    EffectPool coinGlowPool;
+    EffectPool bombEffectPool;
+
+    // The victory's count-up.
+    int victoryTimeLeft = 0;
+    int livesToCount = 0;
+    float timeStep = 0;
+    float scoreStep = 0;
+    float goldStep = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "playfield/FieldGeometry.h"
+
+class Ball;
+class GameScene;
+
+/// One cell's brick: what a hit does to it, what it scores and what it drops. It dies once; the
+/// controller then removes its sprite and empties the record with `resetGrid`.
+class Grid : public engine::Object {
+public:
+    explicit Grid(GameScene& scene) : scene_(scene) {}
+
+    void setCurHP(int hitPoints) { curHP = maxHP = static_cast<float>(hitPoints); }
+    /// A gray type also brings its hit points.
+    void setGridType(GridType type);
+    GridType getGridType() const { return gridType; }
+    bool gridIsValid() const { return gridType < kGridEmpty; }
+    engine::Rect getBoundingBox() const { return engine::Rect::around(center, {gridWidth, gridHeight}); }
+
+    /// `passThrough` is a fire ball, which destroys the brick at once.
+    void gridIsHited(Ball* hitter, bool passThrough);
+    void normalgridIsHited(Ball* hitter, bool passThrough);
+    void graygridIsHited(bool passThrough);
+    /// The rules for a brick that drops a prop, or a coin, at every hit. No type uses them.
+    void wucaigridIsHited(Ball* hitter, bool passThrough);
+    void jingridIsHited(Ball* hitter, bool passThrough);
+
+    /// Pays out a brick that is left standing when the board is cleared.
+    void setVictory();
+    /// Decides what the dying brick drops.
+    void gridIsDead();
+    void setGridDead(DEAD_TYPE cause);
+    void gridAnimation();
+    void resetGrid();
+
+    engine::Ptr<engine::Node> node;
+    /// The prop that the stage hid in this brick.
+    int propId = kPropNone;
+    float curHP = 1;
+    float maxHP = 1;
+    int tag = -1;
+    int gridIndex = -1;
+    int cellsWide = 1;
+    int cellsHigh = 1;
+    bool isMoveGrid = false;
+    bool isGray = false;
+    bool isBossGrid = false;
+    bool isLive = false;
+    bool isDead = true;
+    engine::Vec2 center;
+    /// The lower-left corner.
+    engine::Vec2 origin;
+    /// The centre of the bomb that destroyed it.
+    engine::Vec2 boomOrigin;
+    DEAD_TYPE deadType = kDeadOrdinary;
+    GridType gridType = kGridRed;
+    float gridHeight = field::kCell.height;
+    float gridWidth = field::kCell.width;
+    /// Points for each hit, and for each hit point left when it is destroyed at once.
+    int gridScore = 100;
+
+protected:
+    GameScene& scene_;
+
+private:
+    int remainingScore() const { return static_cast<int>(static_cast<float>(gridScore) * curHP); }
+    void releaseGridBall(Ball* hitter);
+    void hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps);
+};
