@@ -186,8 +186,9 @@ public:
     bool backKeyEnabled = true;
     bool clickLock = false;  ///< The level's pause button is held.
 
+    /// Owned, because a tutorial layer may wait for its popup to open. Every scene switch removes it.
+    engine::Ptr<NewbieGuide> guideLayer;
     // Whoever opens one of these popups stores it here. The pointer clears itself when the popup goes.
-    engine::Weak<NewbieGuide> guideLayer;
     engine::Weak<TaskLayer> taskLayer;
     engine::Weak<engine::Layer> aboutLayer;
     engine::Weak<GiftLayer> giftLayer;
