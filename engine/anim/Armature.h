@@ -59,7 +59,7 @@ protected:
     void draw(DrawList& list, const Affine& toWorld, float alpha) override;
 
 private:
-    /// False when the listener has started another movement.
+    /// False when the listener has started another movement, or removed the armature.
     bool report(MovementEvent event);
 
     std::string animationName_;

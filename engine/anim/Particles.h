@@ -48,6 +48,7 @@ private:
         float age;
         float life;
         float size;
+        float growth;
         float rotation;
         float spin;
         Color color;
@@ -55,7 +56,7 @@ private:
     };
 
     void simulate(float seconds);
-    void emit(int count);
+    void emit(float count);
 
     std::shared_ptr<const ParticleRecipe> recipe_;
     std::vector<Particle> particles_;

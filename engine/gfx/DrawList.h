@@ -62,6 +62,7 @@ public:
     void popClip() { clips_.pop_back(); }
 
     Size visibleSize() const { return visibleSize_; }
+    bool isInView(const Rect& worldArea) const;
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 

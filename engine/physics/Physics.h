@@ -63,7 +63,6 @@ private:
     std::vector<std::vector<Vec2>> outlines_;
     Vec2 velocity_;
     Node* node_ = nullptr;
-    PhysicsWorld* world_ = nullptr;
     Link* link_ = nullptr;
 };
 

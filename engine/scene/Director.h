@@ -10,7 +10,6 @@ namespace engine {
 class Director {
 public:
     explicit Director(Size framePixels) : framePixels_(framePixels), visibleSize_(framePixels) {}
-    ~Director();
 
     /// The view is the game's claim on the host's surface; a host may show its title.
     bool hasView() const { return !viewTitle_.empty(); }
@@ -42,7 +41,6 @@ public:
     /// The runtime's part: physics and the fade, once a step.
     void step();
     void draw(DrawList& list);
-    void dropScenes();
 
 private:
     void dropOutgoing();

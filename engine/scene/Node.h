@@ -173,7 +173,7 @@ public:
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
-    /// Also sent, in place of the touch's next event, to a claimer that has been hidden, removed or
+    /// Also sent, at the end of the step, to a claimer that has been hidden, removed or
     /// had its touches disabled meanwhile.
     virtual void onTouchCancelled(const Touch&) {}
 
@@ -245,6 +245,7 @@ private:
     void enter();
     void exit();
     void stopEverything();
+    void joinPhysics();
     Node* directChild(int tag) const;
     Node* directChild(std::string_view name) const;
     Node* descendant(int tag) const;

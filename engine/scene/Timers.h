@@ -33,7 +33,7 @@ public:
     struct Timer;
 
 private:
-    Timer& schedule(std::string_view name, float interval, bool repeats, Callback callback);
+    void schedule(std::string_view name, float interval, bool repeats, Callback callback);
 
     std::vector<std::shared_ptr<Timer>> timers_;
     bool paused_ = false;

@@ -22,7 +22,7 @@ private:
     Color fill_{0, 0, 0, 0};
 };
 
-/// Takes one finger at a time inside its box, and sinks in while it is held. A press that slides off,
+/// Sinks in while a finger holds it; only one button is held at a time. A press that slides off,
 /// or whose button is hidden or has its touches disabled meanwhile, ends as `Cancelled`.
 class Button : public Node {
 public:
@@ -55,6 +55,8 @@ protected:
     Affine drawnTransform() const override;
 
 private:
+    bool isHeldBy(const Touch& touch) const;
+    bool looksPressed() const;
     void report(TouchPhase phase);
 
     Picture normal_;
@@ -62,7 +64,7 @@ private:
     Picture dimmed_;
     Handler handler_;
     bool bright_ = true;
-    bool held_ = false;
+    int finger_ = 0;
     bool fingerInside_ = false;
 };
 

@@ -73,7 +73,7 @@ public:
     /// The surface, for the next start.
     engine::Size framePixels{480, 800};
 
-    /// Starts the engine with an empty running scene, which it returns, and no game.
+    /// Starts the engine with no game, on an empty scene with physics, which it returns.
     engine::Scene* startEngine();
     /// Ends the runtime as a killed process would. The store stays.
     void shutDown();
@@ -134,6 +134,7 @@ public:
 
     // The log.
 
+    /// Routine lines show only after `engine::setVerboseLog(true)`.
     const std::vector<std::string>& log() const { return log_; }
     bool logged(const std::string& part) const;
     /// Bad assets and misuse of the stage, less what was expected. The test fixtures fail on these.

@@ -1,0 +1,113 @@
+#include "engine/scene/TouchRouter.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+bool canBeTouched(const Node& node) {
+    return node.isTouchEnabled() && node.isShown() && director().isAnimating() && !director().isFading();
+}
+
+void collectBackToFront(Node& node, std::vector<Ptr<Node>>& into) {
+    if (!node.isVisible()) return;
+    const auto& children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child) collectBackToFront(**child, into);
+    if (node.isTouchEnabled()) into.emplace_back(&node);
+    for (; child != children.end(); ++child) collectBackToFront(**child, into);
+}
+
+bool offer(Node& node, const Touch& touch) {
+    if (node.touchMode() == TouchMode::OneByOne) return node.onTouchBegan(touch);
+    node.onTouchesBegan({&touch, 1});
+    return true;
+}
+
+void send(Node& node, TouchPhase phase, std::span<const Touch> touches) {
+    if (node.touchMode() == TouchMode::AllAtOnce) {
+        if (phase == TouchPhase::Moved) node.onTouchesMoved(touches);
+        if (phase == TouchPhase::Ended) node.onTouchesEnded(touches);
+        if (phase == TouchPhase::Cancelled) node.onTouchesCancelled(touches);
+        return;
+    }
+    for (const Touch& touch : touches) {
+        if (phase == TouchPhase::Moved) node.onTouchMoved(touch);
+        if (phase == TouchPhase::Ended) node.onTouchEnded(touch);
+        if (phase == TouchPhase::Cancelled) node.onTouchCancelled(touch);
+    }
+}
+
+}  // namespace
+
+void TouchRouter::route(TouchPhase phase, std::span<const TouchPoint> points) {
+    dropStaleClaims();
+    if (phase != TouchPhase::Began) return follow(phase, points);
+    follow(TouchPhase::Cancelled, points);  // In case the host lost the end of an earlier touch.
+    for (const TouchPoint& point : points) begin(point);
+}
+
+void TouchRouter::begin(const TouchPoint& point) {
+    std::vector<Ptr<Node>> nodes;
+    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, nodes);
+
+    Finger finger{{point.id, point.location, point.location}, {}};
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!canBeTouched(**node) || !offer(**node, finger.touch)) continue;
+        finger.claimers.push_back(*node);
+        if ((*node)->swallowsTouches()) break;
+    }
+    fingers_[point.id] = std::move(finger);
+}
+
+void TouchRouter::follow(TouchPhase phase, std::span<const TouchPoint> points) {
+    struct Delivery {
+        Ptr<Node> node;
+        std::vector<Touch> touches;
+    };
+    std::vector<Delivery> deliveries;
+    for (const TouchPoint& point : points) {
+        const auto found = fingers_.find(point.id);
+        if (found == fingers_.end()) continue;
+        Finger& finger = found->second;
+        finger.touch.location = point.location;
+        for (Node* node : finger.claimers) {
+            auto delivery = std::ranges::find(deliveries, node, [](const Delivery& d) { return d.node.get(); });
+            if (delivery == deliveries.end()) delivery = deliveries.insert(delivery, {node, {}});
+            delivery->touches.push_back(finger.touch);
+        }
+        if (phase != TouchPhase::Moved) fingers_.erase(found);
+    }
+    // An earlier claimer's handler may have put a later one out of reach.
+    for (const Delivery& delivery : deliveries) {
+        if (canBeTouched(*delivery.node)) {
+            send(*delivery.node, phase, delivery.touches);
+        } else if (phase != TouchPhase::Moved) {
+            send(*delivery.node, TouchPhase::Cancelled, delivery.touches);
+        }
+    }
+}
+
+void TouchRouter::dropStaleClaims() {
+    std::vector<std::pair<Ptr<Node>, Touch>> stale;
+    for (auto& entry : fingers_) {
+        Finger& finger = entry.second;
+        std::erase_if(finger.claimers, [&](const Ptr<Node>& node) {
+            if (canBeTouched(*node)) return false;
+            stale.emplace_back(node, finger.touch);
+            return true;
+        });
+    }
+    for (const auto& [node, touch] : stale) send(*node, TouchPhase::Cancelled, {&touch, 1});
+}
+
+void TouchRouter::cancelAll() {
+    std::vector<TouchPoint> points;
+    points.reserve(fingers_.size());
+    for (const auto& [id, finger] : fingers_) points.push_back({id, finger.touch.location});
+    follow(TouchPhase::Cancelled, points);
+}
+
+}  // namespace engine
