@@ -1,0 +1,114 @@
+// The native methods of com.sugarorbit.GameSurface, through which a Java surface runs the game. All are
+// called on the thread that has the GL context. tests/hosts/java has their declarations and a host.
+
+#include <array>
+#include <utility>
+
+#include "core/NativeEntry.h"
+#include "hosts/android/Jni.h"
+#include "hosts/common/HostedGame.h"
+
+/// The start hook. The caller owns the application.
+extern "C" JNIEXPORT engine::Application* sugarOrbitStart(JNIEnv*, jobject /*activity*/) {
+    return native::createApplication().release();
+}
+
+namespace {
+
+/// All that lives from `nativeStart` until the game ends.
+struct GameSurface {
+    explicit GameSurface(JNIEnv* env) : bridge(env) {}
+
+    JniBridge bridge;
+    engine::SurfaceFormat format;
+    /// Held until the surface's size is known.
+    std::unique_ptr<engine::Application> application;
+    std::unique_ptr<HostedGame> game;
+    std::optional<jlong> lastFrameNanos;
+};
+
+// Not destroyed when the process exits: by then its thread and its context are gone.
+GameSurface* surface = nullptr;
+
+void stop() {
+    delete std::exchange(surface, nullptr);
+}
+
+/// By the action codes of a MotionEvent: down, up, move, cancel.
+constexpr std::array kTouchPhases{engine::TouchPhase::Began, engine::TouchPhase::Ended,
+                                  engine::TouchPhase::Moved, engine::TouchPhase::Cancelled};
+
+}  // namespace
+
+extern "C" {
+
+/// False when there are no assets, or the store is in use. A restarted activity finds its game running.
+JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* env, jclass, jobject activity,
+                                                                       jstring assetFolder,
+                                                                       jstring dataFolder) {
+    if (surface && surface->game->hasEnded()) stop();
+    if (surface) return true;
+    auto started = std::make_unique<GameSurface>(env);
+    started->game =
+        HostedGame::open({toString(env, assetFolder), toString(env, dataFolder)}, started->bridge);
+    if (!started->game) return false;
+    started->application.reset(sugarOrbitStart(env, activity));
+    started->format = started->application->surfaceFormat();
+    surface = started.release();
+    return true;
+}
+
+/// The bits of red, green, blue, alpha, depth and stencil that the surface should have.
+JNIEXPORT jintArray JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceFormat(JNIEnv* env, jclass) {
+    if (!surface) return nullptr;
+    const engine::SurfaceFormat& format = surface->format;
+    const std::array<jint, 6> bits{format.red,   format.green, format.blue,
+                                   format.alpha, format.depth, format.stencil};
+    jintArray result = env->NewIntArray(bits.size());
+    if (result) env->SetIntArrayRegion(result, 0, bits.size(), bits.data());
+    return result;
+}
+
+/// A context is current: the first, or one in place of a lost one.
+JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceCreated(JNIEnv*, jclass) {
+    return surface && surface->game->adoptContext();
+}
+
+/// The first call launches the game.
+JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceChanged(JNIEnv*, jclass, jint width,
+                                                                            jint height) {
+    if (!surface || width <= 0 || height <= 0) return;
+    const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    surface->game->resize(pixels);
+    if (surface->application && !surface->game->launch(std::move(surface->application), pixels)) stop();
+}
+
+/// Runs the game up to this time and draws it. False once the game has ended.
+JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeDrawFrame(JNIEnv*, jclass,
+                                                                           jlong frameNanos) {
+    if (surface && surface->game->hasEnded()) stop();
+    if (!surface) return false;
+    const jlong elapsedNanos = frameNanos - surface->lastFrameNanos.value_or(frameNanos);
+    surface->lastFrameNanos = frameNanos;
+    surface->game->advance(static_cast<double>(elapsedNanos) / 1e9);
+    surface->game->draw();
+    return true;
+}
+
+JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeTouch(JNIEnv*, jclass, jint action, jint finger,
+                                                                   jfloat x, jfloat y) {
+    if (!surface || action < 0 || action >= std::ssize(kTouchPhases)) return;
+    surface->game->touch(kTouchPhases[action], finger, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeEnterBackground(JNIEnv*, jclass) {
+    if (surface) surface->game->enterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeEnterForeground(JNIEnv*, jclass) {
+    if (!surface) return;
+    surface->lastFrameNanos.reset();
+    surface->game->enterForeground();
+}
+
+}  // extern "C"

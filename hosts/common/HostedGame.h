@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/io/Store.h"
+
+/// The game on a host's surface, with its store, its sound and its renderer: what both hosts have in
+/// common. Before `launch` it ignores frames, touches and the life cycle.
+class HostedGame {
+public:
+    struct Folders {
+        std::string assets;
+        std::string data;
+    };
+
+    /// Null, with the reason logged, when there are no assets or another copy of the game has the store.
+    /// The bridge has to outlive the game.
+    static std::unique_ptr<HostedGame> open(const Folders& folders, engine::HostBridge& bridge);
+
+    /// Draws with the current GL context from now on. Call it again when that was lost and replaced.
+    bool adoptContext();
+    /// The screens are laid out once, for a surface of this shape.
+    bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
+    void resize(engine::Size surfacePixels) { surface_ = surfacePixels; }
+
+    bool isLaunched() const { return runtime_.has_value(); }
+    bool isAnimating() const;
+    /// The game is over, and waits to be destroyed.
+    bool hasEnded() const;
+    void enterBackground();
+    void enterForeground();
+
+    /// Runs the steps that this much real time is worth. False when that is none.
+    bool advance(double seconds);
+    double secondsUntilStep() const;
+    void draw();
+    /// The place is in surface pixels, from the top left. A touch cannot begin beside the picture.
+    void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
+
+private:
+    HostedGame(Folders folders, std::unique_ptr<engine::Store> store, engine::HostBridge& bridge);
+
+    Folders folders_;
+    engine::HostBridge& bridge_;
+    engine::Size surface_;
+    std::unique_ptr<engine::Store> store_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::optional<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/app/Application.h"
+#include "engine/base/Geometry.h"
+
+/// The game's window, whose OpenGL ES 2 context is current while it lives.
+class Window {
+public:
+    /// Without a size, one that suits the display. Null, with the reason logged, when it cannot be opened.
+    static std::unique_ptr<Window> open(std::optional<engine::Size> size,
+                                        const engine::SurfaceFormat& format);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// More than the window's size in points on a dense display.
+    engine::Size pixels() const;
+    /// Where a mouse event lies among the pixels.
+    engine::Vec2 toPixels(int x, int y) const;
+    bool hasFocus() const;
+    void present() const { SDL_GL_SwapWindow(window_); }
+
+private:
+    Window() = default;
+    bool create(engine::Size size);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};

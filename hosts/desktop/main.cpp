@@ -1,0 +1,51 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/NativeEntry.h"
+#include "engine/base/Log.h"
+#include "hosts/desktop/MainLoop.h"
+#include "hosts/desktop/Options.h"
+
+namespace {
+
+std::string assetFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+/// The screens suit anything from a tall phone to a tablet. A window of another shape gets bars.
+engine::Size portraitPartOf(engine::Size window) {
+    constexpr float kNarrowest = 9.0f / 21;
+    constexpr float kWidest = 3.0f / 4;
+    return {std::min(window.width, window.height * kWidest),
+            std::min(window.height, window.width / kNarrowest)};
+}
+
+bool play(const Options& options) {
+    engine::setVerboseLog(options.verbose);
+    DesktopBridge bridge;
+    // Declared first, since the game needs the window's context to the last.
+    std::unique_ptr<Window> window;
+    const auto game = HostedGame::open({assetFolder(), options.dataFolder}, bridge);
+    if (!game) return false;
+
+    auto application = native::createApplication();
+    window = Window::open(options.windowSize, application->surfaceFormat());
+    if (!window || !game->adoptContext()) return false;
+
+    // The launch itself is the first event to report.
+    if (!options.statsUrl.empty())
+        native::nativeInit(options.statsUrl, options.statsParams, options.verifyKey);
+    if (!game->launch(std::move(application), portraitPartOf(window->pixels()))) return false;
+    MainLoop(*game, *window, bridge).run();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    return play(std::get<Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

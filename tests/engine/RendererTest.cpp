@@ -1,0 +1,144 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Offscreen.h"
+#include "engine/io/Files.h"
+#include "tests/engine/Pixels.h"
+#include "tests/support/Fixtures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Rect kWhole{0, 0, 100, 100};
+
+/// Draws a visible area of 100 x 100 units.
+class Drawing : public harness::EngineTest {
+protected:
+    Drawing() { list.reset(kWhole.size()); }
+
+    /// Writes a PNG that is 4 pixels wide and has these rows.
+    Picture pictureFile(const std::string& name, std::initializer_list<Color> rows, bool repeats = false) {
+        Bitmap bitmap{4, static_cast<int>(rows.size()), {}};
+        for (const Color& row : rows) {
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.pixels.insert(bitmap.pixels.end(), {row.r, row.g, row.b, row.a});
+        }
+        const std::string scratch = stage.scratchFolder();
+        EXPECT_TRUE(savePng(bitmap, scratch + "/picture.png"));
+        stage.overrideAsset(name, *Files({scratch}, scratch).read("picture.png"));
+
+        const auto texture = std::make_shared<Texture>();
+        texture->file = name;
+        texture->repeats = repeats;
+        return {name, texture, {0, 0, 1, 1}, {40, 40}, {}};
+    }
+
+    Bitmap capture(Size pixels = kWhole.size()) { return Offscreen::create(pixels)->capture(list); }
+
+    DrawList list;
+};
+
+TEST_F(Drawing, BlendsPicturesFillsAndLightOverWhatLiesBehind) {
+    const Picture opaque = pictureFile("opaque.png", {kRed});
+    list.addFill(kWhole, {}, kBlue, 1);
+    list.addPicture(pictureFile("glass.png", {{255, 0, 0, 128}}), {0, 0, 20, 100}, {}, {});
+    list.addFill({20, 0, 20, 100}, {}, kGreen, 0.25f);
+    list.addPicture(opaque, {40, 0, 20, 100}, {}, {{}, 0.5f});
+    list.addPicture(opaque, {60, 0, 20, 100}, {}, {{}, 1, true});
+    list.addPicture(opaque, {80, 0, 20, 100}, {}, {{100, 255, 255}});
+
+    const Bitmap frame = capture();
+    EXPECT_THAT(pixelAt(frame, 10, 50), IsRgb(128, 0, 127));
+    EXPECT_THAT(pixelAt(frame, 30, 50), IsRgb(0, 64, 191));
+    EXPECT_THAT(pixelAt(frame, 50, 50), IsRgb(128, 0, 127));
+    EXPECT_THAT(pixelAt(frame, 70, 50), IsRgb(255, 0, 255));
+    EXPECT_THAT(pixelAt(frame, 90, 50), IsRgb(100, 0, 0));
+}
+
+TEST_F(Drawing, ShowsPicturesUprightAndRepeatsTiles) {
+    list.addPicture(pictureFile("flag.png", {kRed, kRed, kGreen, kGreen}), {0, 0, 50, 100}, {}, {});
+    list.addPicture(pictureFile("tile.png", {kRed, kRed, kGreen, kGreen}, true), {50, 20, 50, 80}, {}, {});
+
+    const Bitmap frame = capture();
+    EXPECT_THAT(pixelAt(frame, 25, 10), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(frame, 25, 90), IsRgb(0, 255, 0));
+    for (const int top : {0, 40}) {
+        EXPECT_THAT(pixelAt(frame, 75, top + 10), IsRgb(255, 0, 0));
+        EXPECT_THAT(pixelAt(frame, 75, top + 30), IsRgb(0, 255, 0));
+    }
+}
+
+TEST_F(Drawing, LetterboxesAndClipsWithTheTransformOfThePointer) {
+    list.addFill({-50, -50, 200, 200}, {}, kBlue, 1);
+    list.pushClip({10, 60, 20, 30});
+    list.addFill(kWhole, {}, kRed, 1);
+    list.popClip();
+
+    const Size surface{300, 200};
+    const Bitmap frame = capture(surface);
+    const Letterbox box(surface, kWhole.size());
+    EXPECT_EQ(box.toDesign({70, 20}), (Vec2{10, 90}));
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const Vec2 point = box.toDesign({x + 0.5f, y + 0.5f});
+            const Color inside = Rect{10, 60, 20, 30}.contains(point) ? kRed : kBlue;
+            ASSERT_EQ(pixelAt(frame, x, y), kWhole.contains(point) ? inside : (Color{0, 0, 0}))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Drawing, TakesTheHalfPictureOnlyWhileTheScaleIsSmall) {
+    const Picture picture = pictureFile("sky.png", {kRed});
+    pictureFile("half/sky.png", {kGreen});
+    const auto offscreen = Offscreen::create({100, 100});
+    for (const auto& [side, color] : {std::pair{100.0f, kGreen}, {50.0f, kRed}, {100.0f, kGreen}}) {
+        list.reset({side, side});
+        list.addPicture(picture, kWhole, {}, {});
+        EXPECT_EQ(pixelAt(offscreen->capture(list), 50, 50), color) << side;
+    }
+}
+
+TEST_F(Drawing, DrawsEveryQuadOfAVeryLongBatch) {
+    for (int i = 0; i < 20000; ++i) list.addFill({0, 0, 1, 1}, {}, kRed, 1);
+    list.addFill({50, 0, 50, 100}, {}, kGreen, 1);
+    EXPECT_EQ(pixelAt(capture(), 75, 50), kGreen);
+}
+
+TEST_F(Drawing, RunsAShaderEffectWithItsUniforms) {
+    stage.overrideAsset("swap.fsh", R"(
+        varying vec2 v_texCoord;
+        uniform sampler2D u_texture;
+        uniform vec2 share;
+        void main() { gl_FragColor = vec4(0.0, share * texture2D(u_texture, v_texCoord).r, 1.0); })");
+    const Picture picture = pictureFile("red.png", {kRed});
+    const auto effect =
+        std::make_shared<ShaderEffect>(ShaderEffect{"swap.fsh", {{"share", {1, 0.5f}}, {"unused", {3}}}});
+    list.addPicture(picture, {0, 0, 50, 100}, {}, {{}, 1, false, effect});
+    list.addPicture(picture, {50, 0, 50, 100}, {}, {});
+
+    const Bitmap frame = capture();
+    EXPECT_THAT(pixelAt(frame, 25, 50), IsRgb(0, 255, 128));
+    EXPECT_THAT(pixelAt(frame, 75, 50), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
+    const Picture broken = pictureFile("broken.png", {kGreen});
+    stage.overrideAsset("broken.png", "\x89PNG");
+    stage.overrideAsset("broken.fsh", "void main( {");
+    stage.expectProblem("broken.");
+    const auto effect = std::make_shared<ShaderEffect>(ShaderEffect{"broken.fsh", {}});
+    list.addPicture(pictureFile("red.png", {kRed}), kWhole, {}, {{}, 1, false, effect});
+    list.addPicture(broken, kWhole, {}, {});
+
+    capture();
+    EXPECT_EQ(pixelAt(capture(), 50, 50), kRed);
+    EXPECT_THAT(stage.log(),
+                testing::ElementsAre(testing::HasSubstr("broken.fsh"), testing::HasSubstr("broken.png")));
+}
+
+}  // namespace
