@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/MyAlertLayout.h"
+
+class MyGame;
+struct ExchangeInfo;
+
+/// One pack of the store, bought with a single tap. The store owns the row and places its layout.
+class MyStoreRow : public engine::Object, public MyAlertDelegate {
+public:
+    /// The values of `ExchangeInfo::storeID` that are sold.
+    enum StoreId { kGoldPack = 1, kStaminaPack = 2 };
+    static constexpr int kBuyGoldTag = 902;
+    static constexpr int kBuyStaminaTag = 5284;
+
+    /// `store` holds the row's alerts, and has to outlive the row.
+    explicit MyStoreRow(engine::Node* store) : store_(store) {}
+
+    /// For a gold or a stamina pack. The layout goes at the end of the step unless it has been placed.
+    void initRow(const ExchangeInfo* info);
+    static engine::Node* initSprite(int storeID, int exchangeType);
+    engine::Node* layout() const { return layout_; }
+
+    void yesBtn(MyAlertLayout* alert) override;
+    void noBtn(MyAlertLayout* alert) override;
+
+private:
+    void buyGolds();
+    void buyTili();
+    /// Pays for the pack and hands it to `credit`, unless the player is full or short of diamonds.
+    void buyPack(bool atCap, int capTip, void (MyGame::*credit)(int, bool));
+
+    engine::Node* store_;
+    engine::Node* layout_ = nullptr;
+    const ExchangeInfo* info_ = nullptr;
+};
