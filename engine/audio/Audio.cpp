@@ -25,7 +25,6 @@ public:
         if (!mixer_) return;
         queue([this] { stopped_ = true; });
         thread_.join();
-        reportBadSounds();
     }
 
     void preloadMusic(const std::string& path) override {
@@ -55,20 +54,11 @@ private:
     }
 
     void withSound(const std::string& path, std::function<bool(const std::string& file)> use) {
-        reportBadSounds();
         const std::optional<std::string> file = files().locate(path);
         if (!file) return logBadAsset(path, "no such file");
-        queue([this, path, file, use = std::move(use)] {
-            if (use(*file)) return;
-            const std::scoped_lock lock(mutex_);
-            badSounds_.push_back(path);
+        queue([path, file, use = std::move(use)] {
+            if (!use(*file)) logBadAsset(path, "not a sound");
         });
-    }
-
-    /// The log belongs to the game's thread, so a bad file is reported with the sound after it.
-    void reportBadSounds() {
-        const std::scoped_lock lock(mutex_);
-        for (const std::string& path : std::exchange(badSounds_, {})) logBadAsset(path, "not a sound");
     }
 
     void queue(Task task) {
@@ -92,7 +82,6 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_;
     std::vector<Task> tasks_;
-    std::vector<std::string> badSounds_;
     bool stopped_ = false;
     std::thread thread_;
 };

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/hosts/Program.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Stage.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kGame = BUILD_FOLDER "/sugar-orbit";
+constexpr const char* kUnseenWindow = "SDL_VIDEODRIVER=offscreen";
+
+class Desktop : public Test {
+protected:
+    using Words = std::vector<std::string>;
+
+    Program start(Words command) {
+        command.insert(command.begin(), "XDG_DATA_HOME=" + folder);
+        return Program(command, folder + "/output" + std::to_string(++started));
+    }
+
+    Program startPlaying() {
+        return start({kUnseenWindow, kGame, "--size", "240x400", "--stats-url", server.url(),
+                      "--stats-params", "&v=1"});
+    }
+
+    void expectRefusal(const Words& command, const std::string& reason) {
+        Program game = start(command);
+        EXPECT_GT(game.wait(), 0) << reason;
+        EXPECT_THAT(game.lines(), ElementsAre(HasSubstr(reason)));
+    }
+
+    const harness::Stage stage;
+    const std::string folder = stage.scratchFolder();
+    harness::LoopbackServer server;
+    int started = 0;
+};
+
+TEST_F(Desktop, ExplainsItsOptions) {
+    Program game = start({kGame, "--help"});
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.lines(), Contains(HasSubstr(folder + "/sugar-orbit")));
+}
+
+TEST_F(Desktop, SaysInOneLineWhyItCannotStart) {
+    expectRefusal({kGame, "--cheat"}, "--cheat");
+    for (const char* size : {"480", "480x800x3", "0x800", "480x99999999999"}) {
+        expectRefusal({kGame, "--size", size}, "--size");
+    }
+    expectRefusal({kGame, "--stats-url", "file:///etc/passwd"}, "--stats-url");
+    expectRefusal({kGame, "--stats-params", "&v=1"}, "--stats-url");
+    expectRefusal({kGame}, "no display");
+    expectRefusal({"DISPLAY=:4095", kGame}, "no display");
+
+    std::filesystem::copy_file(kGame, folder + "/moved-game");
+    expectRefusal({kUnseenWindow, folder + "/moved-game"}, "assets are not in " + folder);
+}
+
+TEST_F(Desktop, RefusesASecondCopyOnTheSameStore) {
+    const Program first = startPlaying();
+    ASSERT_THAT(server.requests(1), Not(IsEmpty()));
+    expectRefusal({kUnseenWindow, kGame, "--data-dir", folder + "/sugar-orbit"}, "already running");
+}
+
+class DesktopSignal : public Desktop, public WithParamInterface<int> {};
+
+TEST_P(DesktopSignal, EndsTheGameInOrderEvenIfTheServerHangs) {
+    server.holdAnswers(true);
+    Program game = startPlaying();
+    EXPECT_THAT(server.requests(2), Contains(AllOf(HasSubstr("beginGame"), EndsWith("&v=1"))));
+
+    game.send(GetParam());
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.lines(), IsEmpty());
+    EXPECT_THAT(server.requests(3), Contains(HasSubstr("overGame")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopSignal, Values(SIGINT, SIGTERM));
+
+}  // namespace

@@ -1,0 +1,179 @@
+package com.sugarorbit;
+
+import com.rix.game.sdk.demo.Login;
+import com.wbm.sdk.main.CplusAndJavaInteraction;
+import com.wbm.sdk.main.MainActivity;
+import java.util.Arrays;
+import java.util.List;
+import wbm.tools.StatisticsLog;
+
+/** Hosts the game as an activity would. Arguments: the asset folder, the data folder, a statistics URL. */
+public final class HostTest {
+    private static final int WIDTH = 360;
+    private static final int HEIGHT = 640;
+    private static final long FRAME_NANOS = 50_000_000;
+
+    private static final int START = 238;
+    private static final int GUEST = 24972;
+    private static final int TITLE_GAME_CENTER = 23735;
+    private static final int GIFT = 22444;
+    private static final int TAKE_GIFT = 12334;
+    private static final int CORNER_MENU = 14869;
+    private static final int SHARE = 14875;
+    private static final int BACK = 14877;
+    private static final int YES = 2644;
+
+    private static final MainActivity activity = new MainActivity();
+    private static long nanos = 0;
+
+    public static void main(String[] arguments) {
+        System.loadLibrary("sugarorbit");
+        System.loadLibrary("hostprobe");
+        callEverythingWithoutAGame();
+        expect(!GameSurface.nativeStart(activity, null, null), "no start without assets");
+
+        StatisticsLog.nativeInit(arguments[2], "&host=java", "key");
+        CplusAndJavaInteraction.showGameCenter = 1;
+        launch(arguments);
+        useTheTitleScreen();
+        takeTheGift();
+        shareAndLogOut();
+        loseTheContextInTheBackground();
+        activity.nativeDestory();
+        expect(!drawFrame(), "the game ends on destroy");
+        callEverythingWithoutAGame();
+
+        CplusAndJavaInteraction.showGameCenter = 0;
+        CplusAndJavaInteraction.loggedIn = 1;
+        launch(arguments);
+        returnAsAKnownPlayer();
+        activity.nativeExit();
+        expect(!drawFrame(), "the game ends on exit");
+        System.out.println("The host has finished.");
+    }
+
+    private static void callEverythingWithoutAGame() {
+        StatisticsLog.nativeInit(null, null, null);
+        activity.nativeBack();
+        activity.nativePause();
+        activity.nativeResume();
+        activity.clickAD(4);
+        activity.nativeExit();
+        Login.goGame();
+        Login.logoutGameFailed();
+        GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
+        GameSurface.nativeTouch(GameSurface.ACTION_DOWN, 0, 1, 1);
+        GameSurface.nativeEnterBackground();
+        GameSurface.nativeEnterForeground();
+        expect(!drawFrame(), "no frame without a game");
+    }
+
+    private static void launch(String[] arguments) {
+        expect(GameSurface.nativeStart(activity, arguments[0], arguments[1]), "the game starts");
+        expect(Arrays.equals(GameSurface.nativeSurfaceFormat(), new int[] {8, 8, 8, 8, 24, 8}), "the format");
+        expect(Probe.replaceContext(WIDTH, HEIGHT) && GameSurface.nativeSurfaceCreated(), "a surface");
+        GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
+        runSeconds(4);
+    }
+
+    private static void useTheTitleScreen() {
+        expect(!Probe.bridgeHas("no/such/Class", "logout", "()V"), "no such class");
+        expect(!Probe.bridgeHas("com/wbm/sdk/main/MainActivity", "logout", "(I)V"), "no such method");
+        expect(activity.nativeBack() == 0, "the title has no use for the back key");
+
+        touch(START, GameSurface.ACTION_CANCEL);
+        tap(TITLE_GAME_CENTER);
+        tap(START);
+        expectCalls("toGameCenterActivity()", "loginFackBook()");
+        Login.goGameFailed();
+        expect(Probe.showsText("login failed,please retry"), "the failed login is shown");
+        CplusAndJavaInteraction.loggedIn = 1;
+        Login.goGame();
+        runSeconds(3);
+        expect(activity.nativeBack() == -1, "chapter select keeps the back key");
+    }
+
+    private static void takeTheGift() {
+        tap(GIFT);
+        tap(TAKE_GIFT);
+        expectCalls("toAdActivity(4)");
+        expect(Probe.saved("LastGiftDay") == 0, "no gift before the advertisement is over");
+        activity.nativePause();
+        runSeconds(0.2);
+        activity.nativeResume();
+        activity.clickAD(4);
+        runSeconds(1);
+        expect(Probe.saved("LastGiftDay") != 0, "the gift is given");
+    }
+
+    private static void shareAndLogOut() {
+        tap(CORNER_MENU);
+        tap(SHARE);
+        tap(BACK);
+        tap(YES);
+        expectCalls("toShareActivity()", "logout()");
+        Login.logoutGameFailed();
+        expect(Probe.showsText("logout failed,please retry"), "the failed logout is shown");
+        CplusAndJavaInteraction.loggedIn = 0;
+        Login.logoutGame();
+        runSeconds(4);
+        tap(GUEST);
+        expectCalls("loginGuest()");
+    }
+
+    private static void loseTheContextInTheBackground() {
+        GameSurface.nativeEnterBackground();
+        drawFrame();
+        int before = Probe.drawnPixels();
+        expect(Probe.replaceContext(WIDTH, HEIGHT) && GameSurface.nativeSurfaceCreated(), "a new surface");
+        GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
+        runSeconds(0.2);
+        expect(before != 0 && Probe.drawnPixels() == before, "the same picture in the new context");
+        GameSurface.nativeEnterForeground();
+        runSeconds(0.5);
+        expect(Probe.drawnPixels() != before, "the picture moves again");
+    }
+
+    private static void returnAsAKnownPlayer() {
+        expect(activity.nativeBack() == -1, "a player who is logged in skips the title");
+        expect(Probe.saved("LastGiftDay") != 0, "the store is kept");
+        CplusAndJavaInteraction.loggedIn = 0;
+        activity.setShowFenzary(false);
+        Login.logoutGame();
+        runSeconds(4);
+        tap(TITLE_GAME_CENTER);
+        expectCalls("toGameCenterActivity()");
+    }
+
+    private static void tap(int tag) {
+        touch(tag, GameSurface.ACTION_UP);
+        runSeconds(1.5);
+    }
+
+    private static void touch(int tag, int lastAction) {
+        float[] place = Probe.locate(tag);
+        expect(place != null, "button " + tag + " is shown");
+        for (int action : new int[] {GameSurface.ACTION_DOWN, GameSurface.ACTION_MOVE, lastAction}) {
+            GameSurface.nativeTouch(action, 0, place[0], place[1]);
+            drawFrame();
+        }
+    }
+
+    private static void runSeconds(double seconds) {
+        for (long end = nanos + (long) (seconds * 1e9); nanos < end; ) expect(drawFrame(), "the game runs");
+    }
+
+    private static boolean drawFrame() {
+        nanos += FRAME_NANOS;
+        return GameSurface.nativeDrawFrame(nanos);
+    }
+
+    private static void expectCalls(String... calls) {
+        expect(MainActivity.calls.equals(List.of(calls)), List.of(calls) + ", not " + MainActivity.calls);
+        MainActivity.calls.clear();
+    }
+
+    private static void expect(boolean condition, String what) {
+        if (!condition) throw new AssertionError("Expected: " + what);
+    }
+}
