@@ -1,0 +1,344 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/ScreenTypes.h"
+#include "engine/Engine.h"
+#include "playfield/FieldCodes.h"
+
+class Ball;
+class CGameGold;
+class FuhuoLayer;
+class GameData;
+class GameLayer;
+class GameProp;
+class Grid;
+class GridBall;
+class MoveGrid;
+class PauseLayer;
+class StoreLayer;
+class TopLayout;
+class TouchLayer;
+struct StageMapInfo;
+
+/// The controller of one level: it lays the level out, drives the model every frame, keeps lives, score
+/// and clock, and ends the level. It is not a node. The hub owns it and deletes it as soon as the next
+/// scene's build begins, while its layers run on under the cover; they watch it through a `Weak`.
+class GameScene : public engine::Object {
+public:
+    /// Bricks that the stage asks for, and how many are still to be broken.
+    struct Target {
+        GridType type;
+        int count;
+    };
+
+    GameScene();
+    ~GameScene() override;
+
+    // The stages of the build, in their order. The scene is assembled from the layers below before the
+    // last one.
+
+    void init();
+    /// Only loads what the results screen needs: each result gets a layer of its own.
+    void initJieSuanLayer();
+    void initFuhuoLayer();
+    void initPauseLayer();
+    void initStoreLayer();
+    void initTopLayout();
+    void BeginGameSchedule();
+    /// Lays out the hub's current level and starts its goal banner.
+    void initMap();
+    bool isReady() const { return ready_; }
+
+    // Speed and pause.
+
+    /// Of everything that is scheduled, and of the physics.
+    void setTimeScale(float scale);
+    /// Stops the frame loop, the clock and the input. Holding the physics is the caller's business.
+    void pauseGame();
+    /// Back to play at normal speed. A level that has ended stays as it is.
+    void resumGame();
+    bool hasEnded() const { return isWon || isLost; }
+
+    // Screens (GameSceneScreens.cpp).
+
+    void changeToGameLayer();
+    void changeToPauseLayer();
+    void changeToFuhuoLayer();
+    void createJieSuanLayer(bool victory, int starCount, int shownScore, int gold, float goldBonus,
+                            float scoreBonus);
+    void callStoreLayer(STORELAYER_TYPE page);
+    void cancelStoreLayer();
+    /// The paddle's input, and with it the panel that sells power-ups.
+    void setTouchLayerEnable(bool enabled);
+    // The ways out of a level, all to its map. Each deletes the controller before it returns.
+    static void leaveToMap();
+    static void leaveToLevelStart();
+    static void replay();
+
+    // Set-up (GameSceneSetup.cpp).
+
+    static GridType getGridType(int kind);
+    int timeAddition(int seconds) const;
+    int lifeAddition(int count) const;
+
+    // The goal (GameSceneGoal.cpp).
+
+    void refreshTarget(const Grid* brick);
+    void refreshTargetLayout();
+
+    // Paddle and balls (GameSceneBalls.cpp).
+
+    bool containsControlBar(engine::Vec2 point) const;
+    void controlBarMoveBy(engine::Vec2 offset);
+    void setRoleScaleAndAnimation(int dragX);
+    void setRolePlayIndex(int index);
+    void shoot();
+    /// Replaces all balls with one that waits on the centred paddle.
+    void resetBall();
+    void stopAllBalls();
+
+    // Bricks (GameSceneBricks.cpp).
+
+    void gridOnHited(int tag, int type);
+    /// A bomb brick destroys the eight cells around it.
+    void zhadanGrid(const Grid* bomb);
+    void setGridDead(engine::Vec2 origin, int cell);
+    /// The laser's or the bomb's blast: every brick pays out and goes.
+    void GoJiGuang();
+
+    // Monsters and grid balls (GameSceneMonsters.cpp).
+
+    GridBall* addGridBall(Grid* brick);
+    GridBall* addMonsterBall(engine::Vec2 point, BallType kind, int radius);
+    /// Starts a monster's reaction, whose end clears its `isActing`.
+    void rotationSheJi(GridBall* monster);
+    static float jisuanRotation(engine::Vec2 from, engine::Vec2 to);
+    void clearGridBalls();
+
+    // Drops (GameSceneDrops.cpp).
+
+    /// For `kPropNone` the controller chooses, and may drop a coin instead.
+    void addProp(Grid* brick, int id);
+    int randomProp() const;
+    /// A level drops as many coins as its number, and no more.
+    void addGold(Grid* brick);
+    /// Sends every falling coin to the HUD.
+    void JiGuangGetJinBi();
+    /// Also ends the running power-ups.
+    void clearProps();
+
+    // Power-ups (GameScenePowerUps.cpp). The view times each one, and calls its `Finished` at the end.
+
+    /// Ends those that cannot run beside prop `id`.
+    void propStopAllTimeProps(int id);
+    void propMakeBarLonger(bool longer);
+    void propMakeBarLongerFinished();
+    void propStopBar();
+    void propIncreaseBallNum();
+    void propAddBottomLine();
+    void propAddBottomLineFinished();
+    void propFireBall(float seconds);
+    void propFireBallFinished();
+    void propStopFireBall();
+    void propChangeBallSpeed(bool faster);
+    void propChangeBallSpeedFinished();
+    void propStopChangeBallSpeed();
+    void propStopBallOnBar();
+    void propStopBallOnBarFinished();
+    void propChongwuSheji();
+    void propStopChongwuSheji();
+    /// One shot of the pet.
+    Ball* ManagePetBullets();
+    void propCiTie();
+    void propCiTieFinished();
+    void propChangeZhongliFinished();
+    void propBarReverseControlFinished();
+
+    // Score, gold and lives (GameSceneScore.cpp).
+
+    void addplayerScores(int points);
+    /// Shows a step of the victory's count-up; the score itself stays.
+    void addplayerScoresVictory(int shown);
+    void addplayerGold(int gold);
+    /// Stops at three.
+    void addplayerLife(int count);
+    void subLife();
+    /// Tells the view the hub's current level.
+    void addCurrentLevel();
+
+    // The end (GameSceneEnd.cpp). The view plays its sequence between a `game...` and its `show...`.
+
+    void gameVictory();
+    void showVictory();
+    void gameDefeat();
+    void showDefeat();
+    int getFuhuoNeedDiamonds() const;
+    /// Goes on with a lost level.
+    void revive();
+    /// Starts the blast that clears the board.
+    void boom();
+    void clearWormHole();
+
+    std::unique_ptr<GameData> gameData;
+    engine::Ptr<GameLayer> gameLayer;
+    engine::Ptr<TouchLayer> touchLayer;
+    engine::Ptr<FuhuoLayer> fuhuoLayer;
+    engine::Ptr<PauseLayer> pauseLayer;
+    engine::Ptr<StoreLayer> storeLayer;
+    engine::Ptr<TopLayout> topLayout;
+
+    int currentLevel = 0;
+    std::array<int, 3> starThresholds{};
+    /// Empty unless they are the level's goal.
+    std::vector<Target> targets;
+
+    int score = 0;
+    int levelGold = 0;
+    int levelDiamonds = 0;
+    /// The ball in play is one of them.
+    int lives = 0;
+    int stars = 0;
+    float goldFactor = 1;
+    float scoreFactor = 1;
+
+    int timeLimit = 0;
+    int remainingTime = 0;
+    /// 1 to 5, by the share of the time that is left.
+    int timeRating = 0;
+    float timeScale = 1;
+
+    bool isPaused = false;
+    bool isWon = false;
+    bool isLost = false;
+    /// A blast is clearing the board. The level cannot be lost now, and is won when this is cleared.
+    bool isLaserRunning = false;
+    bool isNormalSpeed = false;
+    bool isFirstDrop = false;
+
+    // The boosts that were taken into the level.
+    bool isFireBallPending = false;
+    bool hasGoldBonus = false;
+    bool hasLongBar = false;
+    bool hasBullets = false;
+
+private:
+    // The frame loop and the clock.
+    void update(float dt);
+    void startClock();
+    void updateLoadingBar();
+
+    // Set-up.
+    void initProps();
+    void initBeginProp();
+    void setBeginYNormal();
+    void initLevel(const StageMapInfo& stage);
+    void initGoal(const StageMapInfo& stage);
+    void initGrids();
+    void replaceMarker(int cell);
+    void coverFootprint(int cell, int width, int height);
+    Grid* createGrid(int cell, int width, int height);
+    void initMoveGrid(int cell, bool horizontal);
+    void initWormHole();
+
+    // The goal.
+    void addTargetLayer();
+    void endOpening();
+    void holdOpening(bool held);
+    engine::Node* addTargetGrid(engine::Node* parent);
+    std::vector<engine::Node*> targetItems() const;
+    void setGridAndCount(engine::Node* item, GridType type, int count, bool withPicture);
+    void transformTargetGrid(float seconds);
+
+    // Balls.
+    void updateBall();
+    void stepBall(Ball& ball);
+    void isOnWormHole(Ball& ball);
+    static void readBody(Ball& ball);
+    Ball* addBallAt(engine::Vec2 point, BallType type);
+    void bindSprite(Ball& ball, int tag);
+    void fireBullet(Ball& bullet, int tag, engine::Vec2 direction);
+    std::vector<Ball*> playerBalls() const;
+    void clearBallOnLayer();
+    void clearBalls();
+
+    // Bricks.
+    void updateGrid(float dt);
+    /// True when no brick keeps the level going.
+    bool retireDeadBricks();
+    void retire(Grid& brick);
+    void turnMoversAt(const Grid& brick);
+    void stepMover(MoveGrid& mover, float dt);
+    bool isGoalMet() const;
+    void removeGrids();
+    void clearGrids();
+
+    // Monsters.
+    void updateGridBall();
+    void stepGridBall(GridBall& ball);
+    void fireVolleyShot(const GridBall& turret, engine::Vec2 direction);
+    Ball* ManageBallBullets(engine::Vec2 point, engine::Vec2 direction, float angle);
+    void pauseGridBall();
+    void resumeGridBall();
+    void pauserotationSheJi(const GridBall& monster);
+    void resumerotationSheJi(const GridBall& monster);
+
+    // Drops.
+    void removeRoleFromVec(int id);
+    void updateProp();
+    void applyCaughtProp(int id, float x);
+    void setCaoMeiZhadan();
+    void updateGold();
+    void moveCoin(CGameGold& coin);
+    void clearGolds();
+    Ball* addSingleBall(const Ball& from, engine::Vec2 direction);
+
+    // Score and the end.
+    void refreshData();
+    void showScore(int shown);
+    /// False when that was the last one, and the level is lost.
+    bool takeLife();
+    void deblockProp();
+    int scoreAddition(int points);
+    int goldAddition(int gold);
+    int diamondAddition(int diamonds) const;
+    bool setBestLevel(int level);
+    void setBestScores(int points);
+    void setBestStars(int count);
+
+    /// What the deployed role adds at its upgrade level. Each is 0 for a role that does not.
+    struct RoleBonus {
+        int scorePercent = 0;
+        int timePercent = 0;
+        int goldPercent = 0;
+        int goldPercentOfLevel = 0;
+        int lives = 0;
+        int diamonds = 0;
+    };
+    static RoleBonus bonusOf(int role, int roleLevel);
+
+    engine::Timers timers_;
+    bool ready_ = false;
+    RoleBonus roleBonus_;
+    int reviveCount_ = 0;
+    int bestStars_ = 0;
+    int bestScore_ = 0;
+
+    int targetScore_ = -1;
+    bool showsGoalPicture_ = false;
+    bool targetsMode_ = false;
+    /// The banner is gone once the level has begun.
+    engine::Weak<engine::Node> banner_;
+    engine::Weak<engine::Node> goalPanel_;
+
+    bool hasWormHoles_ = false;
+    std::vector<engine::Vec2> wormHoleCells_;
+    std::array<engine::Vec2, 2> wormHoles_{};
+
+    std::vector<int> droppableProps_;
+    std::vector<int> badProps_;
+    int droppedGold_ = 0;
+    bool coinsFrozen_ = false;
+};
