@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// A chest on the level map, with the stars that it asks for. The map adds `layout` to itself, and keeps
+/// the chest for as long as it shows it.
+class TreasureBox : public engine::Object {
+public:
+    /// The id has to be in the chest table.
+    void initLayout(int id);
+    /// Shows the chest open once its reward has been paid.
+    void refreshState();
+
+    engine::Ptr<engine::Panel> layout;
+
+private:
+    void click();
+
+    engine::Button* button = nullptr;
+    engine::BitmapLabel* starsText = nullptr;
+    engine::Node* starsPanel_ = nullptr;
+    int boxId = 0;
+    bool canOpen = false;
+};
