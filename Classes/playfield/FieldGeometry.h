@@ -24,7 +24,7 @@ constexpr float kWidth = kColumns * kCell.width;
 constexpr float kBallRadius = 11.88f;
 /// How far the side walls reach into the field.
 constexpr float kWallInset = 8;
-/// Where pooled nodes and free model slots wait, out of sight.
+/// Where free model slots wait, out of sight.
 constexpr engine::Vec2 kParked{-1000, -1000};
 
 /// The cells that a brick covers, to the right of and above its anchor cell.

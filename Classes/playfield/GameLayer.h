@@ -82,6 +82,8 @@ public:
     /// Adds a bare picture of a brick to `parent`; null for an empty or covered cell.
     engine::Node* getSpriteNodeWithGridType(engine::Node* parent, GridType type);
     static std::string_view getSpriteNameWithGridType(GridType type);
+    /// How many toppings a cake loses before it dies.
+    static int cakeSegments(GridType type);
     engine::Node* createBossSprite(engine::Node* body, GridType type);
     void gridOnHited(int tag, int type);
     void bossGridOnHited(int tag, int type);
@@ -120,8 +122,8 @@ public:
     void removeProp(int tag);
     int addGold(engine::Vec2 point, GoldType value);
     void moveGold(int tag, engine::Vec2 point) { moveNode(tag, point); }
-    /// Parks the coin for reuse.
-    void removeGold(int tag) { moveNode(tag, field::kParked); }
+    /// The coin waits in its pool for reuse.
+    void removeGold(int tag) { removeChild(tag); }
 
     void initWormHole(engine::Vec2 a, engine::Vec2 b);
     /// Hole 1 or 2 gulps.
@@ -274,6 +276,7 @@ protected:
     void animate(float seconds) override;
 
 private:
+    using EffectEnd = void (GameLayer::*)();
     struct Blast;
     /// Effects that are reused in turn.
     struct EffectPool {
@@ -295,10 +298,12 @@ private:
 
     /// A copy of the HUD's template image; an empty name keeps its picture.
     engine::Sprite* createPicture(std::string_view name);
-    engine::Node* createBrickPicture(GridType type);
+    engine::Node* createBrickPicture(GridType type, int faceTag);
     /// Adds the sprite of a model object, with its body, and returns `tag`.
     int addObject(engine::Node* sprite, int tag, engine::Vec2 point, int z, BODY_TYPE body);
+    int addBulletSprite(engine::Sprite* bullet, engine::Vec2 point);
     engine::Body* bodyOf(int tag) const;
+    engine::Vec2 headingOf(int tag) const;
     void setPhysicsSpeed(float speed);
     void setBossPaused(bool paused);
     /// Keeps the safety line and the gravity mark in step with their flags.
@@ -307,18 +312,30 @@ private:
     engine::Node* barMiddle() const;
     void placeBarCaps();
     void standRoleAndPet(float x);
+    void setPetWalking(bool walking);
     void turnPetLikeRole();
     /// Plays an animation on the paddle.
     engine::Armature* addBarAnimation(std::string_view name);
 
-    void startTimedEffect(std::string_view timer, float seconds, void (GameLayer::*end)());
+    void startEffect(std::string_view timer, float seconds, EffectEnd end);
+    bool startPairedEffect(std::string_view timer, float seconds, EffectEnd end, bool& flag, bool opposite);
+    bool endPairedEffect(std::string_view timer, bool& flag, bool& opposite);
+
     void fillPool(EffectPool& pool, int count, std::string_view animation, float scale);
     void playFromPool(EffectPool& pool, engine::Vec2 point, float seconds);
     void addBriefly(engine::Node* effect, engine::Vec2 point, int z, float seconds);
+
+    /// Not during the opening banner, a pause, a blast or the end of the level.
+    bool isPlayerInControl() const;
+    /// Has the button show a power-up's animation in place of a picture.
+    static void showPropIcon(engine::Button* button, int icon);
+    /// Launches a waiting ball first.
+    void startPetShooting();
     void swingBuyPropPanel(bool open);
 
     /// Adds an animation that reports to `AnimationCallBack`.
     engine::Armature* addReporting(std::string_view name, int movement, engine::Vec2 point, int z);
+    void afterWhileLevelLives(std::string_view timer, float seconds, std::function<void()> step);
     void stopPlay();
     void VictoryXingXing();
     void VictoryAnimation();

@@ -7,6 +7,7 @@ class PlayerRole {
 public:
     /// The children of a paddle node.
     enum BarPiece { kBarMiddle = 1000, kBarLeftCap = 1001, kBarRightCap = 1002 };
+    static constexpr engine::Size kBarMiddleSize{90, 12};
 
     /// Loads the role's animation and starts it idling.
     static engine::Armature* initRoleArmature(int role);

@@ -1,0 +1,157 @@
+// The model in motion: paddle, launch, the lines at the bottom, power-ups and the final figures.
+
+#include <algorithm>
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+/// How far the paddle may reach beyond each side of the field.
+constexpr float kBarOverhang = 20;
+constexpr float kMoveGridFloor = 250;
+constexpr int kRoleWithLongFire = 6;
+/// Of the score, for each spare life and each step of the time rating.
+constexpr float kBonusShare = 0.1f;
+constexpr int kGoldPercentByStars[] = {100, 100, 120, 130};
+}  // namespace
+
+void GameData::controlBarMoveBy(Vec2 offset) {
+    const float inset = bar->barSize.width / 2 - kBarOverhang;
+    const Vec2 wanted = bar->position + offset;
+    bar->setPosition({std::clamp(wanted.x, field::left() + inset, field::right() - inset), wanted.y});
+    for (const auto& ball : balls) {
+        if (!ball->isStoped) continue;
+        const int x = static_cast<int>(bar->position.x + ball->stopOffsetX);
+        view().moveStopBall(ball->tag, x);
+        // A launch may follow before the next frame has copied this back from the sprite.
+        ball->position.x = static_cast<float>(x);
+    }
+}
+
+void GameData::shoot() {
+    ballWaiting = false;
+    for (const auto& ball : balls) {
+        if (ball->isStoped) launch(*ball);
+    }
+    if (scene_.isFireBallPending) {
+        scene_.isFireBallPending = false;
+        setFireBall(kBoughtFireBallTime);
+    }
+}
+
+void GameData::launch(Ball& ball) {
+    ball.shoot(kHitBar, bar->directionTo(ball.position));
+    ball.isStoped = false;
+}
+
+void GameData::checkCollision(Ball* ball) {
+    if (!ball->isStoped) newCheckMethod(ball);
+}
+
+void GameData::newCheckMethod(Ball* ball) {
+    const float lowest = ball->position.y - ball->ballRadius;
+    if (bottomLineOn && lowest <= field::safetyLine()) {
+        checkBound(ball, false, kHitSafetyLine);
+    } else if (lowest < field::lossLine()) {
+        checkBound(ball, false, kHitBottom);
+    }
+}
+
+void GameData::checkBound(Ball* ball, bool xAxis, HitCode line) {
+    if (line == kHitBottom) {
+        ball->isDead = true;
+    } else if (!ball->isBullet() && ball->delta.y < 0) {
+        // The direction decides, not the last hit: a ball that met a wall just after the line is still
+        // on it, and must not be turned down again.
+        ball->lastHitId = kHitNothing;
+        ball->reverse(line, xAxis);
+        playSound(ManageMusic::soundZhuangjiBianyuan);
+    }
+}
+
+void GameData::checkMoveGridBound(MoveGrid* brick) {
+    const Rect box = brick->Grid::getBoundingBox();
+    if (brick->isLandScape) {
+        if (box.x < field::left()) return brick->setReverse(kHitLeftWall);
+        if (box.right() > field::right()) return brick->setReverse(kHitRightWall);
+    } else {
+        if (box.top() > field::top()) return brick->setReverse(kHitTop);
+        if (box.y < kMoveGridFloor) return brick->setReverse(kHitBottom);
+    }
+}
+
+void GameData::addProps(int id) {
+    if (id == kPropExtraBalls) scene_.propStopFireBall();
+    if (id != kPropSlowBall) scene_.propStopAllTimeProps(id);
+    switch (id) {
+        case kPropLongBar: return MakeBarLonger(true);
+        case kPropExtraBalls: return addBall();
+        case kPropSafetyLine: return addBottomLine();
+        case kPropFireBall: return setFireBall(fireBallTime);
+        case kPropStickyBar: return stopBallOnBar();
+        case kPropPetShooting: return chongwusheji();
+        case kPropSlowBall: return changeBallSpeed(false);
+        case kPropShortBar: return MakeBarLonger(false);
+        case kPropMagnet: return AddCiTie();
+        default: return;
+    }
+}
+
+void GameData::MakeBarLonger(bool longer) {
+    scene_.propMakeBarLonger(longer);
+}
+
+void GameData::addBall() {
+    scene_.propIncreaseBallNum();
+}
+
+void GameData::addBottomLine() {
+    bottomLineOn = true;
+    scene_.propAddBottomLine();
+}
+
+void GameData::setFireBall(float seconds) {
+    scene_.propFireBall(hub()->currentRole == kRoleWithLongFire ? 2 * seconds : seconds);
+    fireBallOn = true;
+}
+
+void GameData::stopBallOnBar() {
+    scene_.propStopBallOnBar();
+    stickyBarOn = true;
+}
+
+void GameData::chongwusheji() {
+    scene_.propChongwuSheji();
+}
+
+void GameData::changeBallSpeed(bool faster) {
+    scene_.propChangeBallSpeed(faster);
+}
+
+void GameData::AddCiTie() {
+    scene_.propCiTie();
+}
+
+void GameData::resetProp() {
+    longBarOn = bottomLineOn = fireBallOn = stickyBarOn = false;
+}
+
+int GameData::getStars(int score) const {
+    const auto& thresholds = scene_.starThresholds;
+    const auto firstMissed = std::ranges::find_if(thresholds, [score](int needed) { return score < needed; });
+    return static_cast<int>(firstMissed - thresholds.begin());
+}
+
+int GameData::getScores() const {
+    const float factor = 1 + kBonusShare * static_cast<float>(scene_.lives - 1) +
+                         kBonusShare * static_cast<float>(scene_.timeRating - 1);
+    return static_cast<int>(static_cast<float>(scene_.score) * factor);
+}
+
+int GameData::getGolds() const {
+    return scene_.levelGold * kGoldPercentByStars[scene_.stars] / 100;
+}

@@ -1,0 +1,108 @@
+// Sparks, explosions, score popups and flying coins.
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/FieldLook.h"
+#include "playfield/GameLayer.h"
+#include "playfield/Grid.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kBombFuseSeconds = 0.2f;
+constexpr float kCoinFlightSpeed = 800;
+constexpr Vec2 kScoreRise{0, 10};
+}  // namespace
+
+void GameLayer::addBriefly(Node* effect, Vec2 point, int z, float seconds) {
+    effect->setPosition(point);
+    addChild(effect, z)->run(sequence(delay(seconds), removeSelf()));
+}
+
+void GameLayer::addMarginEffect(Vec2 point) {
+    constexpr float kSeconds = 0.2f;
+    Sprite* ripple = Sprite::create("ui/game/quan.png");
+    ripple->run(scaleTo(kSeconds, 2));
+    addBriefly(ripple, point, fieldZ::kWallRipples, kSeconds);
+}
+
+void GameLayer::addGridEffect(Vec2 point) {
+    addBriefParticles(this, "zhuankuai.plist", point, 1, fieldZ::kEffects);
+}
+
+void GameLayer::addGridDeadEffect(Vec2 point) {
+    addBriefly(playingArmature("NewAnimation"), point, fieldZ::kEffects, 1.5f);
+}
+
+void GameLayer::addBulletEffect(Vec2 point) {
+    addBriefParticles(this, format("zidan_plist/0%d_TX.plist", hub()->currentPet), point, 1.5f, fieldZ::kBalls);
+}
+
+void GameLayer::addBallEffect(Vec2 point, int ballTag) {
+    addParticles(this, "xiaoqiu.plist", point, fieldZ::kRole)->setTag(ballTag + kCompanionTagOffset);
+}
+
+void GameLayer::addGridScore(Vec2 point, int value) {
+    BitmapLabel* popup = starBar->child<BitmapLabel>(hudTag::kScoreLabel)->clone();
+    popup->setTag(kNoTag);
+    popup->setNumber(value);
+    popup->setAnchor(kCenter);
+    popup->setScale(0.9f);
+    popup->run(moveBy(1, kScoreRise));
+    addBriefly(popup, point + kScoreRise, fieldZ::kHud, 1);
+}
+
+void GameLayer::fillPool(EffectPool& pool, int count, std::string_view animation, float scale) {
+    while (std::ssize(pool.effects) < count) {
+        Armature* effect = addChild(Armature::create(animation), fieldZ::kEffects);
+        effect->setScale(scale);
+        effect->setVisible(false);
+        pool.effects.push_back(effect);
+    }
+}
+
+void GameLayer::playFromPool(EffectPool& pool, Vec2 point, float seconds) {
+    Armature* effect = pool.effects[pool.next];
+    pool.next = (pool.next + 1) % pool.effects.size();
+    effect->setPosition(point);
+    effect->setVisible(true);
+    effect->play(0);
+    effect->timers().after("park", seconds, [effect](float) { effect->setVisible(false); });
+}
+
+void GameLayer::initZhadanTX() {
+    fillPool(bombEffectPool, 10, "dianjixiaoguo", 0.8f);
+}
+
+void GameLayer::addzhadanGridEffect(Vec2 point) {
+    playFromPool(bombEffectPool, point, 1);
+}
+
+void GameLayer::initGoldTXs() {
+    fillPool(coinGlowPool, 5, "jinbiguang", 1);
+}
+
+void GameLayer::addGoldTXEffect(Vec2 point) {
+    playFromPool(coinGlowPool, point, 1.5f);
+}
+
+void GameLayer::zhadanGrid(Grid* bomb) {
+    // A victory in the meantime deletes the bricks.
+    runAfter(this, kBombFuseSeconds, [this, bomb = Weak<Grid>(bomb)] {
+        if (scene_ && bomb) scene_->zhadanGrid(bomb);
+    });
+}
+
+void GameLayer::addGoldEffect(int coinTag, int value) {
+    auto* coin = findChild<Armature>(coinTag);
+    if (!coin) return;
+    const Vec2 target = starBar->child(hudTag::kGoldHolder)->worldPosition();
+    const float seconds = coin->position().distance(target) / kCoinFlightSpeed;
+    playSound(ManageMusic::soundJinbiOgg);
+    coin->setZ(fieldZ::kFlyingCoins);
+    coin->run(sequence(together(moveTo(seconds, target), fadeOut(seconds)), call([this, coin, value] {
+                           coin->setOpacity(255);
+                           coin->removeFromParent();
+                           if (scene_) scene_->addplayerGold(value);
+                       })));
+}

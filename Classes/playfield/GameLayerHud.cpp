@@ -1,0 +1,162 @@
+// The head-up display: score, gold, lives, clock, the star bar and two buttons.
+
+#include <algorithm>
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/FieldLook.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+#include "playfield/TouchLayer.h"
+
+using namespace engine;
+
+namespace {
+
+namespace tag {
+constexpr int kStarBar = 1187;
+constexpr int kGoldLabel = 1173;
+constexpr int kLivesLabel = 13882;
+constexpr int kPauseButton = 1172;
+constexpr int kStarMarks[] = {1199, 1201, 1202};
+constexpr int kGoldIcon = 13879;
+constexpr int kClock = 14358;
+constexpr int kTimeBar = 1174;
+constexpr int kSafetyLine = 1198;
+}  // namespace tag
+
+constexpr std::string_view kLivesPanel = "lifeNum";
+constexpr int kLifeIcons = 5;
+
+constexpr int kWarningSeconds = 9;
+constexpr const char* kClockFont = "Big/2015_11_23_newSRC/shuzi/zhongbiaoshuzi00-export.fnt";
+constexpr const char* kClockWarningFont = "Big/2015_11_23_newSRC/shuzi/zhbszhs-export.fnt";
+
+constexpr float kSparkleInterval = 5;
+constexpr float kGravityMarkHeight = 130;
+
+}  // namespace
+
+void GameLayer::initHud() {
+    hudRoot = addCenteredLayout(this, "Big/gamejiem.ExportJson", fieldZ::kHud);
+    timeBar = hudRoot->child<LoadingBar>(tag::kTimeBar);
+    starBar = hudRoot->child<LoadingBar>(tag::kStarBar);
+    starImage1 = starBar->child<Sprite>(tag::kStarMarks[0]);
+    starImage2 = starBar->child<Sprite>(tag::kStarMarks[1]);
+    starImage3 = starBar->child<Sprite>(tag::kStarMarks[2]);
+    // On a tall screen these two leave the design box for the screen's edges.
+    starBar->shift({0, hub()->designOffset.y});
+    hudRoot->child(kLivesPanel)->shift({0, -hub()->designOffset.y});
+
+    pauseBtn = starBar->child<Button>(tag::kPauseButton);
+    pauseBtn->setHandler([this](TouchPhase phase) { pauseButton(phase); });
+    Button* bulletButton = hudRoot->child<Button>(hudTag::kBulletButton);
+    onTap(bulletButton, [this] { zidanBtn(); });
+    showPropIcon(bulletButton, kIconBullets);
+
+    coinSparkle = addArmature(starBar->child(tag::kGoldIcon), "jinbiTX", {12, 12});
+    coinSparkle->setScale(0.5f);
+    timers().every("sparkle", kSparkleInterval, [this](float) { jinbiTX(); });
+    timers().everyFrame("starBar", [this](float) { addPercent(); });
+
+    initHudLines();
+    initOverlays();
+}
+
+/// The lines are drawn in the layout, but belong on the field, behind the balls.
+void GameLayer::initHudLines() {
+    bottomLineImage = addChild(hudRoot->child<Sprite>(tag::kSafetyLine), fieldZ::kBricks);
+    bottomLineImage->setPosition({bottomLineImage->x() + hub()->designOffset.x, field::safetyLine()});
+    zhongliImage = addChild(bottomLineImage->clone());
+    zhongliImage->setTag(kNoTag);
+    zhongliImage->setY(field::bottom() + kGravityMarkHeight);
+    onDraw();
+}
+
+void GameLayer::showPropIcon(Button* button, int icon) {
+    button->setOpacity(0);
+    addCenteredArmature(button, "daojudonghua", icon)->setScale(0.6f);
+}
+
+void GameLayer::refreshplayerScores(int score) {
+    starBar->child<BitmapLabel>(hudTag::kScoreLabel)->setNumber(score);
+}
+
+void GameLayer::refreshplayerGold(int gold) {
+    starBar->child<BitmapLabel>(tag::kGoldLabel)->setNumber(gold);
+}
+
+void GameLayer::refreshplayerLife(int lives) {
+    starBar->child<BitmapLabel>(tag::kLivesLabel)->setNumber(lives);
+    if (lives < 0 || lives > kLifeIcons) return;
+    Node* panel = hudRoot->child(kLivesPanel);
+    for (int icon = 1; icon <= kLifeIcons; ++icon) panel->child(format("life_%d", icon))->setVisible(icon <= lives);
+}
+
+void GameLayer::setgameTime(int seconds) {
+    timeBar->setPercent(100);
+    Node* clock = starBar->child(tag::kClock);
+    const auto digit = [clock](int place) { return clock->child<BitmapLabel>(format("time_%d", place)); };
+    const int minutes = seconds / 60;
+    digit(1)->setNumber(minutes / 10);
+    digit(2)->setNumber(minutes % 10);
+    digit(3)->setNumber(seconds % 60 / 10);
+    digit(4)->setNumber(seconds % 10);
+    digit(4)->setFont(seconds <= kWarningSeconds ? kClockWarningFont : kClockFont);
+}
+
+void GameLayer::setZiDanVisable(bool visible) {
+    hudRoot->child(hudTag::kBulletButton)->setVisible(visible);
+}
+
+void GameLayer::jinbiTX() {
+    coinSparkle->play(0);
+}
+
+void GameLayer::pauseButton(TouchPhase phase) {
+    if (phase == TouchPhase::Began) hub()->setClickBtn(true);
+    if (phase != TouchPhase::Ended) return;
+    hub()->setClickBtn(false);
+    // Another finger may have opened the panel while this one held the button.
+    if (!scene_ || isBuyPropOpen) return;
+    playClick();
+    scene_->changeToPauseLayer();
+    scene_->pauseGame();
+    stopActionAndSchedule();
+}
+
+void GameLayer::zidanBtn() {
+    if (!isPlayerInControl()) return;
+    startPetShooting();
+    setZiDanVisable(false);
+}
+
+void GameLayer::startPetShooting() {
+    if (scene_->gameData->ballWaiting) scene_->shoot();
+    scene_->gameData->addProps(kPropPetShooting);
+}
+
+bool GameLayer::isPlayerInControl() const {
+    return scene_ && scene_->touchLayer->isTouchEnabled() && !scene_->isPaused && !scene_->isLaserRunning;
+}
+
+void GameLayer::initStars() {
+    starBar->setPercent(0);
+    starTargetPercent = 0;
+    for (Sprite* mark : {starImage1, starImage2, starImage3}) mark->setVisible(false);
+}
+
+void GameLayer::addStars(float fraction) {
+    starTargetPercent = std::min(fraction, 1.0f) * 100;
+}
+
+void GameLayer::addPercent() {
+    if (starBar->percent() >= starTargetPercent) return;
+    starBar->setPercent(starBar->percent() + 1);
+    const std::pair<Sprite*, float> marks[] = {{starImage1, 40}, {starImage2, 60}, {starImage3, 100}};
+    for (const auto& [mark, percent] : marks) {
+        if (starBar->percent() < percent || mark->isVisible()) continue;
+        mark->setVisible(true);
+        mark->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));
+    }
+}

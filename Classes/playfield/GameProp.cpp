@@ -1,0 +1,37 @@
+#include "playfield/GameProp.h"
+
+#include <algorithm>
+
+#include "level/GameScene.h"
+#include "playfield/ControlBar.h"
+
+using namespace engine;
+
+namespace {
+
+/// Catching a prop that works against the player is worth more.
+int catchScore(int propId) {
+    constexpr int kHarmfulProps[] = {9, 14, kPropSlowBall, kPropShortBar};
+    return std::ranges::count(kHarmfulProps, propId) > 0 ? 300 : 100;
+}
+
+}  // namespace
+
+void GameProp::propupdate() {
+    drawPosition = {position.x, drawPosition.y - fallSpeed * scene_.timeScale};
+}
+
+void GameProp::checkCollision(const ControlBar* bar) {
+    if (bar->getBoundingBox().intersects(Rect::around(drawPosition, propSize))) {
+        if (propId != kPropNone) scene_.addplayerScores(catchScore(propId));
+        isCaught = true;
+    }
+    if (drawPosition.y <= 0) isMissed = true;
+}
+
+void GameProp::resetProp() {
+    isCaught = false;
+    tag = -1;
+    propId = kPropNone;
+    position = drawPosition = field::kParked;
+}

@@ -1,0 +1,100 @@
+#include "playfield/GridBall.h"
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/ControlBar.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kRadius = 56.0f / 3;
+constexpr float kSpeed = 50;
+constexpr int kToughHitPoints = 50;
+constexpr int kHitsPerReaction = 2;
+/// Together with half the screen's height, the way from the loss line to the top of the grid.
+constexpr float kReturnRise = 260;
+}  // namespace
+
+GridBall::GridBall(GameScene& scene) : Ball(scene) {
+    ballRadius = kRadius;
+    baseSpeed = ballSpeed = kSpeed;
+}
+
+void GridBall::setType(BallType type) {
+    ballType = type;
+    if (type == kBallMaoZi) {
+        hitPoints = 1;
+    } else {
+        hitPoints = isMonster() || type == kBallCcd ? kToughHitPoints : 2;
+    }
+}
+
+void GridBall::update() {
+    if (isStoped) {
+        lastPosition = position;
+    } else if (position.y <= field::lossLine()) {
+        position.y += hub()->visibleSize.height / 2 + kReturnRise;
+        view().moveNode(tag, position);
+    }
+}
+
+void GridBall::isOnHited(Ball* hitter) {
+    playSound(ManageMusic::soundMaozi);
+    if (!isMonster()) {
+        if (hitter->ballType == kBallPetBullet) {
+            isDead = hitter->isDead = true;
+        } else if (--hitPoints == 0) {
+            isDead = true;
+        }
+        return;
+    }
+    if (hitter->isMonster() || isActing || ++hitCount < kHitsPerReaction) return;
+    scene_.rotationSheJi(this);
+    isActing = true;
+    hitCount = 0;
+}
+
+void GridBall::shoot(int hitId, Vec2 direction) {
+    if (hitId == lastHitId) return;
+    if (isMonster()) view().setBallNewDirection(tag, delta);
+    lastHitId = hitId;
+    lastPosition = position;
+    delta = direction;
+    isStoped = false;
+}
+
+void GridBall::setGridBallDelta(Ball* hitter) {
+    const Vec2 towardHitter = (hitter->position - position).normalized();
+    if (hitter->ballType == kBallNormal || hitter->isMonster()) hitter->delta = towardHitter;
+    delta = -towardHitter;
+    shoot(hitter->tag, delta);
+    if (hitter->ballType == kBallPetBullet) hitter->isDead = true;
+}
+
+void GridBall::setBoomedDelta(Vec2 center) {
+    delta = (position - center).normalized();
+    view().setGridBallShoot(tag, delta);
+}
+
+void GridBall::controlBarCollision(const ControlBar* bar) {
+    const auto reachesBar = [&, box = bar->getBoundingBox()](Vec2 reach) {
+        return box.contains(position + reach) || box.contains(position - reach);
+    };
+    if (ballType == kBallMaoZi) {
+        isDead = true;
+    } else if (reachesBar({0, ballRadius})) {
+        view().setBallResver(tag, false);
+    } else if (reachesBar({ballRadius, 0})) {
+        view().setBallResver(tag, true);
+    }
+}
+
+bool GridBall::reverseBall(const ControlBar* bar, Vec2 point) {
+    const float depth = ballRadius - position.distance(point);
+    if (depth < 0) return false;
+    delta = (position - bar->position).normalized();
+    shoot(kHitBar, delta);
+    position += delta * depth;
+    return true;
+}

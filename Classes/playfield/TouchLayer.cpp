@@ -1,0 +1,103 @@
+#include "playfield/TouchLayer.h"
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/FieldLook.h"
+
+using namespace engine;
+
+namespace {
+
+/// A touch stays a tap until it has gone this far sideways.
+constexpr float kDragStart = 10;
+constexpr float kSmallestStep = 1;
+/// The paddle outruns the finger, so that a thumb can cover the field.
+constexpr float kDragFactor = 1.4f;
+
+constexpr float kSlowMotionDelay = 2;
+constexpr float kSlowMotionScale = 0.2f;
+constexpr float kChocolateTime = 1;
+
+constexpr std::string_view kSlowMotionTimer = "slowMotion";
+
+}  // namespace
+
+bool TouchLayer::init(GameScene* scene) {
+    scene_ = scene;
+    setTouchMode(TouchMode::OneByOne);
+    setTouchEnabled(true);
+    return true;
+}
+
+void TouchLayer::resetProp() {
+    isReverseControl = isQiaoKeLi = false;
+}
+
+bool TouchLayer::isPlaying() const {
+    return scene_ && isTouchEnabled() && !scene_->isPaused && !scene_->isWon && !scene_->isLost;
+}
+
+bool TouchLayer::onTouchBegan(const Touch& touch) {
+    logInfo("touchbegin onebyone");
+    timers().cancel(kSlowMotionTimer);
+    if (isPlaying()) scene_->setTimeScale(1);
+    fingers_[touch.id] = {touch.location};
+    return true;
+}
+
+void TouchLayer::onTouchMoved(const Touch& touch) {
+    Finger& finger = fingers_[touch.id];
+    const Vec2 step = touch.location - finger.lastPoint;
+    if (step.length() < kSmallestStep || (!finger.isMoved && std::abs(step.x) < kDragStart)) return;
+    finger = {touch.location, true};
+    if (!isPlaying() || isQiaoKeLi) return;
+    hub()->setRoleScaleAndAnimation(static_cast<int>(-step.x));
+    if (!isReverseControl) hub()->controlBarMoveBy({step.x * kDragFactor, 0});
+}
+
+void TouchLayer::onTouchEnded(const Touch& touch) {
+    const bool wasDrag = fingers_[touch.id].isMoved;
+    lift(touch.id);
+    if (!isPlaying()) return;
+    if (wasDrag) {
+        hub()->setRolePlayIndex(kRoleIdle);
+    } else {
+        hub()->shoot();
+    }
+}
+
+void TouchLayer::onTouchCancelled(const Touch& touch) {
+    lift(touch.id);
+}
+
+void TouchLayer::lift(int finger) {
+    fingers_.erase(finger);
+    if (fingers_.empty()) changeTimeScale();
+}
+
+void TouchLayer::changeTimeScale() {
+    if (!isPlaying() || !scene_->isNormalSpeed) return;
+    scene_->isNormalSpeed = false;
+    timers().after(kSlowMotionTimer, kSlowMotionDelay, [this](float) { setTimeScale(); });
+}
+
+void TouchLayer::setTimeScale() {
+    // Whatever has set the normal speed since then, a new ball for one, has called the slow motion off.
+    if (isPlaying() && !scene_->isNormalSpeed) scene_->setTimeScale(kSlowMotionScale);
+}
+
+void TouchLayer::setQiaoKeLi() {
+    isQiaoKeLi = true;
+    timers().after("chocolate", kChocolateTime, [this](float) { closeQiaoKeLi(); });
+}
+
+void TouchLayer::setReverseControl(float seconds) {
+    isReverseControl = true;
+    timers().after("reverseControl", seconds, [this](float) { CloseReverseControl(); });
+}
+
+void TouchLayer::CloseReverseControl() {
+    if (!isReverseControl) return;
+    isReverseControl = false;
+    if (scene_) scene_->propBarReverseControlFinished();
+}
