@@ -1,0 +1,138 @@
+// What hitting a brick scores and drops.
+
+#include "engine/base/Random.h"
+#include "tests/playfield/FieldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Bricks : public FieldTest {
+protected:
+    /// Late levels have room for many coins.
+    void playWithCoins(const std::string& bricks) {
+        play(bricks, 49);
+        scene().isFirstDrop = false;
+    }
+};
+
+TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
+    enum Hitter { kBall, kBullet, kFire };
+    const struct {
+        int type;
+        Hitter hitter;
+        int hits;
+        int score;
+        int coins;
+    } cases[] = {{kGridRed, kBall, 1, 100, 0},      {11, kBall, 2, 200, 1},
+                 {11, kBullet, 4, 400, 3},          {14, kFire, 1, 300, 0},
+                 {18, kBall, 4, 400, 3},            {kGridBig, kBall, 12, 1200, 11},
+                 {kGridLong, kBall, 3, 300, 2},     {kGridGray, kBall, 50, 0, 1},
+                 {kGridGrayWide, kBullet, 50, 0, 1}, {kGridGrayTaller, kFire, 1, 100, 1}};
+    // A hidden prop keeps chance out of the count of coins.
+    std::string stage;
+    for (int i = 0; i < std::ssize(cases); ++i) stage += brickAt(i % 5 * 3, i / 5 * 4, cases[i].type, kPropMagnet);
+    playWithCoins(stage);
+
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        SCOPED_TRACE(i);
+        Grid& hit = brick(i % 5 * 3, i / 5 * 4);
+        scene().score = 0;
+        model().golds.clear();
+        ball().setAttackPower(cases[i].hitter == kBullet ? 0.5f : 1);
+        int hits = 0;
+        for (; !hit.isDead && hits < 100; ++hits) hit.gridIsHited(&ball(), cases[i].hitter == kFire);
+        hit.gridIsHited(&ball(), true);
+        EXPECT_EQ(hits, cases[i].hits);
+        EXPECT_EQ(scene().score, cases[i].score);
+        EXPECT_EQ(std::ssize(model().golds), cases[i].coins);
+    }
+}
+
+TEST_F(Bricks, LeftStandingPayForTheirHitPoints) {
+    playWithCoins(brickAt(0, 0, kGridRed, 1) + brickAt(1, 0, 14, 1) + brickAt(2, 0, kGridGray, 1));
+    for (int column : {0, 1, 2, 1}) brick(column, 0).setVictory();
+    EXPECT_EQ(scene().score, 100 + 300);
+    EXPECT_EQ(model().golds.size(), 1u);
+    EXPECT_EQ(model().props.size(), 3u);
+}
+
+TEST_F(Bricks, DropByTheRoll) {
+    playWithCoins(brickAt(0, 0, kGridRed) + brickAt(1, 0, kGridGray));
+    // With no prop unlocked, the roll for a prop pays a coin as well.
+    for (int seed = 0; seed < 40; ++seed) {
+        const int roll = Random(seed).below(10);
+        for (int column : {0, 1}) {
+            model().golds.clear();
+            gameRandom() = Random(seed);
+            brick(column, 0).gridIsDead();
+            EXPECT_EQ(model().golds.size(), column == 0 && roll <= 5 ? 1u : 0u) << roll;
+        }
+    }
+    EXPECT_THAT(model().props, testing::IsEmpty());
+}
+
+TEST_F(Bricks, TheFirstToDieShowsOffTheLevelsPowerUpAndTheNextItsOwn) {
+    play(brickAt(0, 0, kGridRed, kPropShortBar));
+    for (const auto& [level, prop] :
+         std::map<int, int>{{4, 17}, {5, 12}, {9, 18}, {12, 15}, {15, 1}, {20, 3}, {25, 2}, {30, 7}}) {
+        scene().currentLevel = level;
+        scene().isFirstDrop = true;
+        for (int expected : {prop, int{kPropShortBar}}) {
+            brick(0, 0).gridIsDead();
+            EXPECT_EQ(model().props.back()->propId, expected) << level;
+        }
+    }
+}
+
+TEST_F(Bricks, ACakeLosesItsToppingsAsItIsHit) {
+    play(brickAt(6, 5, kGridFirstCake));
+    Grid& cake = brick(6, 5);
+    cake.setCurHP(10);
+    for (const std::string toppings : {"1234", "1234", "123", "123", "12", "12", "1", "1", ""}) {
+        cake.gridIsHited(&ball(), false);
+        std::string shown;
+        for (const char* name : {"1", "2", "3", "4"}) shown += cake.node->findChild(name)->isVisible() ? name : "";
+        EXPECT_EQ(shown, toppings) << cake.curHP;
+    }
+}
+
+TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
+    play(brickAt(5, 5, kGridBomb) + brickAt(6, 6, kGridGray) + brickAt(7, 5, kGridRed));
+    brick(5, 5).gridIsHited(&ball(), false);
+    EXPECT_NEAR(timeUntil([] { return brick(6, 6).isDead; }), 0.2f, 0.02f);
+    EXPECT_FALSE(brick(7, 5).isDead);
+}
+
+TEST_F(Bricks, ABombThatWinsTheLevelDoesNotGoOffAmongDeletedBricks) {
+    playExactly(brickAt(5, 5, kGridBomb));
+    brick(5, 5).gridIsHited(&ball(), false);
+    game.runFor(1s);
+    EXPECT_TRUE(scene().isWon);
+    EXPECT_EQ(timesPlayed(ManageMusic::soundZhadan), 0);
+}
+
+TEST_F(Bricks, MovingOnesTurnOnceAtEachEdge) {
+    play(brickAt(1, 5, kGridMoverAcross) + brickAt(5, 17, kGridMoverUpDown));
+    Rect across = model().moveGrids[0]->Grid::getBoundingBox();
+    Rect upDown = model().moveGrids[1]->Grid::getBoundingBox();
+    for (const auto& mover : model().moveGrids) mover->setAct(ball().tag);
+    for (int frame = 0; frame < 700; ++frame) {
+        game.step();
+        across = across.united(model().moveGrids[0]->Grid::getBoundingBox());
+        upDown = upDown.united(model().moveGrids[1]->Grid::getBoundingBox());
+    }
+    EXPECT_THAT((Vec2{across.x, across.right()}), IsNear(Vec2{0, 480}, 2));
+    EXPECT_THAT((Vec2{upDown.y, upDown.top()}), IsNear(Vec2{250, 710}, 2));
+}
+
+TEST_F(Bricks, HangFromTheTopOfATallScreenWhileThePaddleStaysInTheDesignBox) {
+    game.framePixels = {480, 960};
+    play(brickAt(0, 0, kGridBig));
+    EXPECT_EQ(brick(0, 0).getBoundingBox(), (Rect{0, 410, 96, 92}));
+    EXPECT_EQ(brick(14, 19).getBoundingBox().top(), 870);
+    EXPECT_EQ(model().getWithinGridIndex({479, 869}), 299);
+    EXPECT_THAT(ball().node->position(), IsNear(Vec2{240, 236.88f}, 0.01f));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The finger, the HUD, and the two ways a level ends.
+
+#include "playfield/PlayerRole.h"
+#include "tests/playfield/FieldTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Control = FieldTest;
+
+constexpr Vec2 kFinger{200, 400};
+
+TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
+    play();
+    game.press(kFinger);
+    const struct {
+        Vec2 offset;
+        float barX;
+    } steps[] = {{{9, 50}, 240}, {{20, 0}, 268}, {{20.5f, 0}, 268}, {{25, 0}, 275}, {{270, 0}, 435}, {{-190, 0}, 45}};
+    for (const auto& step : steps) {
+        game.moveTo(kFinger + step.offset);
+        EXPECT_FLOAT_EQ(view().barBodySprite->worldPosition().x, step.barX);
+        EXPECT_NEAR(ball().node->x(), step.barX, 1);
+        game.step();
+    }
+    EXPECT_LT(view().roleArmature->scaleX(), 0);
+    game.release();
+    game.runFor(1s);
+    EXPECT_TRUE(model().ballWaiting);
+    EXPECT_EQ(view().petArmature->x(), 45 + 70);
+
+    game.tap(kFinger);
+    EXPECT_GT(velocityOf(ball()).y, 0);
+}
+
+TEST_F(Control, ASecondFingerLaunchesWithoutJerkingThePaddle) {
+    play();
+    game.press(kFinger);
+    game.moveTo(kFinger + Vec2{20, 0});
+    game.press({400, 300}, 1);
+    game.release(1);
+    game.moveTo(kFinger + Vec2{30, 0});
+    EXPECT_FALSE(model().ballWaiting);
+    EXPECT_FLOAT_EQ(model().bar->position.x, 282);
+    game.runFor(2200ms);
+    EXPECT_EQ(scene().timeScale, 1);
+}
+
+TEST_F(Control, LettingGoSlowsTheLevelUntilTheNextTouch) {
+    play();
+    game.drag(kFinger, kFinger + Vec2{30, 0});
+    EXPECT_NEAR(timeUntil([] { return scene().timeScale < 1; }), 2, 0.05f);
+    const Node* hint = game.shownAnimation("tishidianji");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->worldPosition(), (Vec2{240, 160}));
+    game.press(kFinger);
+    EXPECT_EQ(scene().timeScale, 1);
+    EXPECT_FALSE(view().slowMotionLayer->isShown());
+}
+
+TEST_F(Control, SlowMotionNeverStartsBehindAPopup) {
+    play();
+    game.press(kFinger, 1);
+    game.tap(view().buyPropToggle);
+    game.release(1);
+    game.runFor(3s);
+    EXPECT_EQ(director().timeScale(), 1);
+
+    game.tap(view().buyPropToggle);
+    game.drag(kFinger, kFinger + Vec2{30, 0});
+    scene().gameDefeat();
+    game.runFor(3s);
+    EXPECT_EQ(director().timeScale(), 1);
+}
+
+TEST_F(Control, ChocolateHoldsThePaddleForASecond) {
+    play();
+    scene().touchLayer->setQiaoKeLi();
+    for (float barX : {240.0f, 282.0f}) {
+        game.drag(kFinger, kFinger + Vec2{30, 0}, 900ms);
+        EXPECT_NEAR(model().bar->position.x, barX, 1.5f);
+        game.runFor(200ms);
+    }
+}
+
+TEST_F(Control, ADragDuringTheDipLeavesThePaddleAtItsHeight) {
+    play();
+    view().addBarEffect(false, -1);
+    for (int frame = 0; frame < 10; ++frame) {
+        game.step();
+        scene().controlBarMoveBy({3, 0});
+        if (frame == 2) {
+            EXPECT_NEAR(view().barBodySprite->worldPosition().y, 125, 0.1f);
+        }
+    }
+    EXPECT_NEAR(view().barBodySprite->worldPosition().y, 140, 0.01f);
+    EXPECT_NEAR(view().barNode->findChild(PlayerRole::kBarMiddle)->worldPosition().y, 140, 0.01f);
+}
+
+class Hud : public FieldTest {
+protected:
+    BitmapLabel* clockDigit(int place) { return game.shown<BitmapLabel>(format("time_%d", place)); }
+    std::string clock() {
+        return clockDigit(1)->text() + clockDigit(2)->text() + clockDigit(3)->text() + clockDigit(4)->text();
+    }
+    int lifeIcons() {
+        int count = 0;
+        while (game.shown(format("life_%d", count + 1))) ++count;
+        return count;
+    }
+};
+
+TEST_F(Hud, ShowsTheClockAndWarnsOfTheLastSeconds) {
+    play();
+    for (const auto& [seconds, digits] : {std::pair{725, "1205"}, {10, "0010"}, {9, "0009"}, {60, "0100"}}) {
+        view().setgameTime(seconds);
+        EXPECT_EQ(clock(), digits);
+        EXPECT_EQ(clockDigit(4)->font() != clockDigit(3)->font(), seconds == 9);
+    }
+}
+
+TEST_F(Hud, TheStarBarCreepsAndLightsItsMarks) {
+    play();
+    view().addStars(0.55f);
+    game.step(39);
+    EXPECT_FALSE(view().starImage1->isShown());
+    game.step(60);
+    EXPECT_NEAR(view().starBar->percent(), 55, 1);
+    EXPECT_TRUE(view().starImage1->isShown());
+    EXPECT_FALSE(view().starImage2->isShown());
+}
+
+TEST_F(Hud, TheBulletButtonLaunchesAndFiresOnce) {
+    play();
+    view().setZiDanVisable(true);
+    game.tap(game.shown(11898));
+    EXPECT_FALSE(model().ballWaiting);
+    EXPECT_TRUE(view().isChongwuSheji);
+    EXPECT_FALSE(game.shown(11898));
+}
+
+using Finale = Hud;
+
+TEST_F(Finale, TheFiguresOfAWinCarryTheirBonuses) {
+    play();
+    scene().starThresholds = {1000, 2000, 3000};
+    scene().levelGold = 500;
+    for (const auto& [score, stars, gold] : {std::tuple{999, 0, 500}, {1000, 1, 500}, {2999, 2, 600}, {3000, 3, 650}}) {
+        scene().stars = model().getStars(score);
+        EXPECT_EQ(scene().stars, stars);
+        EXPECT_EQ(model().getGolds(), gold);
+    }
+    scene().score = 1000;
+    EXPECT_EQ(model().getScores(), 1600);
+    scene().lives = scene().timeRating = 1;
+    EXPECT_EQ(model().getScores(), 1000);
+}
+
+TEST_F(Finale, VictoryCountsEverythingToItsEndAndOpensTheResults) {
+    playExactly(brickAt(5, 5, kGridBig), 1, {}, 130);
+    scene().addplayerGold(500);
+    EXPECT_EQ(lifeIcons(), 2);
+    brick(5, 5).gridIsHited(&ball(), true);
+    ASSERT_TRUE(game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Results; }, 15s));
+    EXPECT_EQ(clock(), "0000");
+    EXPECT_EQ(lifeIcons(), 0);
+    EXPECT_GT(scene().score, 1200);
+    EXPECT_EQ(game.textOf(1171), std::to_string(scene().score));
+    EXPECT_EQ(game.textOf(1173), std::to_string(scene().levelGold));
+}
+
+TEST_F(Finale, DefeatOffersTheReviveAfterTheRoleHasFallen) {
+    play();
+    scene().gameDefeat();
+    game.tap(view().pauseBtn);
+    EXPECT_NEAR(timeUntil([] { return hub()->currentLayer != CurrentLayerTag::Playing; }), 2.5f, 0.06f);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Revive);
+}
+
+TEST_F(Finale, AFieldThatOutlivesItsControllerCallsNobody) {
+    play(brickAt(7, 3, kGridBomb) + brickAt(2, 2, kGridGray));
+    for (PropId prop : {kPropLongBar, kPropSafetyLine, kPropFireBall, kPropPetShooting, kPropMagnet}) {
+        model().addProps(prop);
+    }
+    throwBall({80, 250}, {0, 1});
+    brick(7, 3).setGridDead(kDeadOrdinary);
+    view().addGoldEffect(view().addGold({240, 140}, kGold100), 100);
+    view().playJiGuang();
+    view().gameVictory();
+    game.press(kFinger);
+
+    hub()->gameScene.reset();
+    game.audio.effects.clear();
+    game.moveTo(kFinger + Vec2{50, 0});
+    game.release();
+    game.runFor(60s);
+    EXPECT_THAT(game.audio.effects, testing::IsEmpty());
+}
+
+}  // namespace

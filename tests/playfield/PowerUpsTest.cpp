@@ -1,0 +1,187 @@
+// The timers of the power-ups, and the panel that sells some of them.
+
+#include "core/TopLayout.h"
+#include "tests/playfield/FieldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class PowerUps : public FieldTest {
+protected:
+    static float barWidth() { return model().bar->barSize.width; }
+    static float barBodyScale() { return view().barBodySprite->scaleX(); }
+};
+
+TEST_F(PowerUps, EachLastsItsTimeFromTheLatestCatch) {
+    play();
+    const struct {
+        PropId prop;
+        float& seconds;
+        std::function<bool()> isOn;
+    } cases[] = {
+        {kPropLongBar, model().longBarTime, [] { return barWidth() == 195 && barBodyScale() == 1.5f; }},
+        {kPropShortBar, model().shortBarTime, [] { return barWidth() < 130 && barBodyScale() == 0.7f; }},
+        {kPropSafetyLine, model().bottomLineTime, [] { return view().bottomLineImage->isShown(); }},
+        {kPropFireBall, model().fireBallTime, [] { return !ball().node->children().empty(); }},
+        {kPropStickyBar, model().stickyBarTime, [&] { return game.shownAnimation("citieTX") != nullptr; }},
+        {kPropPetShooting, model().petShotTime, [] { return view().petArmature->movementIndex() == 1; }},
+        {kPropSlowBall, model().slowBallTime, [] { return ball().ballSpeed == 200; }},
+        {kPropMagnet, model().magnetTime, [&] { return game.shownAnimation("xiTX") != nullptr; }},
+    };
+    for (const auto& effect : cases) {
+        SCOPED_TRACE(effect.prop);
+        effect.seconds = 3;
+        model().addProps(effect.prop);
+        game.runFor(2s);
+        model().addProps(effect.prop);
+        EXPECT_NEAR(timeUntil(std::not_fn(effect.isOn)), 3, 0.05f);
+    }
+    EXPECT_FALSE(model().longBarOn || model().shortBarOn || model().bottomLineOn || model().fireBallOn ||
+                 model().stickyBarOn || model().slowBallOn || model().magnetOn);
+}
+
+TEST_F(PowerUps, OppositesEndEachOtherAndLeaveNoTimerBehind) {
+    play();
+    model().longBarTime = 2;
+    model().shortBarTime = 5;
+    model().addProps(kPropLongBar);
+    model().addProps(kPropShortBar);
+    EXPECT_EQ(barWidth(), 130);
+    EXPECT_EQ(barBodyScale(), 1);
+    model().addProps(kPropShortBar);
+    EXPECT_NEAR(timeUntil([] { return barWidth() == 130; }), 5, 0.05f);
+
+    view().changeZhongli(5, true);
+    game.step();
+    EXPECT_TRUE(view().zhongliImage->isShown());
+    view().changeZhongli(5, false);
+    game.step();
+    EXPECT_FALSE(view().zhongliImage->isShown());
+}
+
+TEST_F(PowerUps, ThePetFiresAtOnceAndThenAtItsInterval) {
+    play();
+    model().petShotTime = 1;
+    model().addProps(kPropPetShooting);
+    EXPECT_EQ(timesPlayed(ManageMusic::soundZidan), 1);
+    game.runFor(3s);
+    EXPECT_EQ(timesPlayed(ManageMusic::soundZidan), 4);
+}
+
+TEST_F(PowerUps, MangosFireBallLastsTwiceAsLongAndExtraBallsPutItOut) {
+    play();
+    hub()->currentRole = 6;
+    model().setFireBall(2);
+    EXPECT_NEAR(timeUntil([] { return !model().fireBallOn; }), 4, 0.05f);
+    model().setFireBall(2);
+    model().addProps(kPropExtraBalls);
+    EXPECT_FALSE(model().fireBallOn);
+}
+
+TEST_F(PowerUps, CatchingScoresMoreForAHarmfulOneAndACoinCountsWhenItArrives) {
+    play(brickAt(7, 0, kGridRed));
+    for (const auto& [prop, score] : {std::pair{kPropMagnet, 100}, {kPropSlowBall, 400}}) {
+        scene().addProp(&brick(7, 0), prop);
+        game.runFor(1s);
+        EXPECT_EQ(scene().score, score);
+    }
+    scene().addGold(&brick(7, 0));
+    ASSERT_TRUE(game.runUntil([&] { return timesPlayed(ManageMusic::soundJinbiOgg) > 0; }));
+    EXPECT_NEAR(timeUntil([] { return scene().levelGold > 0; }), 0.76f, 0.06f);
+    EXPECT_EQ(game.textOf(1173), "100");
+    EXPECT_EQ(scene().score, 400);
+}
+
+class Purchase : public PowerUps {
+protected:
+    enum Offer { kLongBar = 12904, kFireBall, kLaser, kBullets };
+
+    void playWithDiamonds(int diamonds) {
+        play(brickAt(3, 3, kGridBig));
+        hub()->changePlayerDiamond(diamonds - hub()->diamonds, false);
+    }
+    void togglePanel() {
+        game.tap(view().buyPropToggle);
+        game.runFor(300ms);
+    }
+    void buy(Offer offer) {
+        togglePanel();
+        game.tap(game.shown(offer));
+    }
+};
+
+TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
+    playWithDiamonds(0);
+    throwBall({240, 200}, {1, 2});
+    model().setFireBall(1);
+    togglePanel();
+    const Vec2 frozenAt = ball().node->position();
+    game.drag({50, 600}, {150, 600}, 3s);
+    EXPECT_EQ(ball().node->position(), frozenAt);
+    EXPECT_EQ(model().bar->position.x, 240);
+    EXPECT_TRUE(model().fireBallOn && scene().topLayout->isShown());
+
+    togglePanel();
+    EXPECT_NE(ball().node->position(), frozenAt);
+    EXPECT_FALSE(scene().topLayout->isShown() || view().dimLayer->isShown());
+    EXPECT_GE(view().buyPropPanel->boundingBox().x, 480);
+}
+
+TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
+    playWithDiamonds(110);
+    const struct {
+        Offer offer;
+        int diamondsLeft;
+        std::function<bool()> isApplied;
+    } cases[] = {{kLongBar, 90, [] { return barWidth() == 195; }},
+                 {kFireBall, 60, [] { return model().fireBallOn; }},
+                 {kBullets, 50, [] { return view().isChongwuSheji && !model().ballWaiting; }},
+                 {kLaser, 0, [] { return scene().isLaserRunning; }}};
+    for (const auto& purchase : cases) {
+        SCOPED_TRACE(purchase.offer);
+        buy(purchase.offer);
+        game.tap(game.shown(purchase.offer));
+        game.runFor(300ms);
+        EXPECT_EQ(hub()->diamonds, purchase.diamondsLeft);
+        EXPECT_TRUE(purchase.isApplied());
+    }
+    EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));
+}
+
+TEST_F(Purchase, TheBoughtPaddleIsLongForGoodWhateverWasRunning) {
+    playWithDiamonds(20);
+    model().addProps(kPropShortBar);
+    buy(kLongBar);
+    game.runFor(60s);
+    EXPECT_EQ(barWidth(), 195);
+    EXPECT_EQ(barBodyScale(), 1.5f);
+}
+
+TEST_F(Purchase, TooFewDiamondsOfferTheStoreAndCostNothing) {
+    playWithDiamonds(9);
+    togglePanel();
+    for (bool toStore : {false, true}) {
+        game.tap(game.shown(kBullets));
+        game.runFor(1200ms);
+        EXPECT_EQ(game.alertText(), harness::tip(1104));
+        game.answerAlert(toStore);
+        EXPECT_EQ(hub()->currentLayer == CurrentLayerTag::LevelStore, toStore);
+        EXPECT_TRUE(scene().isPaused);
+    }
+    EXPECT_EQ(hub()->diamonds, 9);
+}
+
+TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
+    playWithDiamonds(50);
+    buy(kLaser);
+    game.runFor(300ms);
+    game.tap(view().pauseBtn);
+    game.runFor(10s);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+    EXPECT_FALSE(brick(3, 3).isDead);
+    game.tap(game.shown(627));
+    EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));
+}
+
+}  // namespace
