@@ -49,7 +49,10 @@ void GameData::launch(Ball& ball) {
 }
 
 void GameData::checkCollision(Ball* ball) {
-    if (!ball->isStoped) newCheckMethod(ball);
+    if (ball->isStoped) return;
+    // A head-on meeting with a monster can take all of a ball's speed, and with it its direction.
+    if (ball->delta == Vec2{} && !ball->isBullet()) ball->shoot(kHitNothing, {0, 1});
+    newCheckMethod(ball);
 }
 
 void GameData::newCheckMethod(Ball* ball) {

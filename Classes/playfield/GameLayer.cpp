@@ -1,6 +1,7 @@
 #include "playfield/GameLayer.h"
 
 #include "core/Screens.h"
+#include "level/GameScene.h"
 #include "playfield/FieldLook.h"
 
 using namespace engine;

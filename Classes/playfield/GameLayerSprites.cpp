@@ -1,6 +1,7 @@
 // The sprites of balls, bullets, monsters, props, coins and wormholes.
 
 #include "core/Screens.h"
+#include "engine/physics/Physics.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 #include "playfield/PlayerPet.h"
@@ -116,7 +117,8 @@ void GameLayer::removeBall(int tag) {
 
 int GameLayer::addGridBall(GridType brickType, Vec2 point) {
     const bool isMaoZi = brickType == kGridMaoZi;
-    Node* sprite = isMaoZi ? static_cast<Node*>(Sprite::create("ui/xiaoguai/MaoZi.png")) : playingArmature("ccd");
+    Node* sprite =
+        isMaoZi ? static_cast<Node*>(Sprite::create("ui/xiaoguai/MaoZi.png")) : playingArmature("ccd");
     sprite->setScale(isMaoZi ? kMonsterScale : kFieldArtScale);
     return addObject(sprite, tagBase::kGridBall + gridBallTagCount++, point, fieldZ::kBalls, kBodyGridBall);
 }
@@ -182,7 +184,8 @@ void GameLayer::removeProp(int tag) {
 }
 
 void GameLayer::initGolds() {
-    for (int count = 0; count < kCoinPoolSize; ++count) coinPool.emplace_back(Armature::create("jinbiAnimation"));
+    for (int count = 0; count < kCoinPoolSize; ++count)
+        coinPool.emplace_back(Armature::create("jinbiAnimation"));
 }
 
 int GameLayer::addGold(Vec2 point, GoldType value) {
