@@ -136,7 +136,7 @@ private:
     float lowestRestingScale() const;
     float highestRestingScale() const;
     /// The settle and the automatic zoom, every frame.
-    void intervalZoom();
+    void intervalZoom(float goal);
     void zoomInOut();
     void zoomTowards(float goal);
 
@@ -174,6 +174,8 @@ private:
     std::uint32_t lastMoveTime_ = 0;
     engine::Vec2 speed_;  ///< In units a frame.
     float zoomStep_ = 0;
+    engine::Vec2 autoGlide_;
+    bool autoZooming_ = false;
     bool slopPassed_ = false;
     bool zoomEndPending_ = false;
     bool smallBounce_ = false;

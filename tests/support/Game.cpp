@@ -1,1 +1,133 @@
 #include "tests/support/Game.h"
+
+#include <algorithm>
+
+#include "core/NativeEntry.h"
+#include "core/Screens.h"
+#include "engine/base/Random.h"
+
+using namespace engine;
+
+namespace harness {
+namespace {
+
+namespace tag {
+constexpr int kGuestButton = 24972;
+constexpr int kEnterChapterButton = 25692;
+constexpr int kLevelMarker = 123456;
+constexpr int kStartLevelButton = 428;
+}  // namespace tag
+
+constexpr int kLastGuideStep = 13;
+
+bool saysNumber(const Node& node, int number) {
+    const auto* label = dynamic_cast<const BitmapLabel*>(&node);
+    if (label && label->text() == std::to_string(number)) return true;
+    return std::ranges::any_of(node.children(),
+                               [=](const Node* child) { return saysNumber(*child, number); });
+}
+
+bool isMarkerOfCurrentLevel(Node& node) {
+    return node.tag() == tag::kLevelMarker && dynamic_cast<Button*>(&node) &&
+           saysNumber(*node.parent(), hub()->currentLevel);
+}
+
+bool isGoalBanner(Node& node) {
+    const auto* sprite = dynamic_cast<Sprite*>(&node);
+    return sprite && sprite->picture().name == "ui/game/tishixiaoban.png";
+}
+
+Save withDefaults(Save save) {
+    if (!save.empty()) save.emplace("FirstGame", 1);
+    if (save.contains("Tili")) {
+        save.emplace("CurrentDay", CommonFunc::getCurrentDay());
+        save.emplace("CurrentSec", CommonFunc::getCurrentSec());
+        save.emplace("TiliShengyuTime", kStaminaSeconds);
+    }
+    return save;
+}
+
+}  // namespace
+
+void Game::launch(const Save& save) {
+    shutDown();
+    for (const auto& [key, value] : withDefaults(save)) store().setInt(key, value);
+    startRuntime();
+    runtime().launch(native::createApplication());
+    gameRandom() = Random(seed);
+    waitFor("the first fade", [] { return !director().isFading() && !hub()->staminaResync; });
+}
+
+void Game::restart() {
+    launch();
+}
+
+Save Game::atLevel(int level, const Save& more) {
+    Save save = more;
+    save.insert(
+        {{"currentLevel", level}, {"BestLevel", level}, {"CurGuideType", kLastGuideStep}, {"Tili", 20}});
+    for (int open = 1; open <= level; ++open) save.emplace(format("isUnLocked_%d", open), 1);
+    return save;
+}
+
+void Game::useStage(const std::string& bricks, int seconds, const std::string& goal,
+                    const std::string& stars) {
+    std::string file = "<stages>\n";
+    for (int level = 1; level <= kLevelCount; ++level) {
+        file += format("<data id='%d' time='%d' starScore='%s' endTerm='%s' data='%s'/>\n", level, seconds,
+                       stars.c_str(), goal.c_str(), bricks.c_str());
+    }
+    overrideAsset("xml/stage000.xml", file + "</stages>\n");
+}
+
+void Game::goToMap() {
+    if (hub()->currentLayer == CurrentLayerTag::Title) tap(shown<Button>(tag::kGuestButton));
+    if (hub()->currentLayer == CurrentLayerTag::ChapterSelect) tap(shown<Button>(tag::kEnterChapterButton));
+    waitFor("the level map",
+            [this] { return hub()->currentLayer == CurrentLayerTag::LevelMap && !shownAnimation("yun-TX"); });
+}
+
+void Game::goToLevelStart() {
+    goToMap();
+    tap(findShown(isMarkerOfCurrentLevel));
+    waitFor("the level-start popup", [] { return hub()->taskLayer != nullptr; });
+    runFor(600ms);
+}
+
+void Game::startLevel() {
+    tap(shown<Button>(tag::kStartLevelButton));
+    waitFor("the level",
+            [this] { return hub()->readyGameScene() && !director().isFading() && !findShown(isGoalBanner); });
+}
+
+void Game::launchIntoLevel(int level, const Save& more) {
+    launch(atLevel(level, more));
+    goToLevelStart();
+    startLevel();
+}
+
+std::string Game::alertText() {
+    if (!shown<MyAlertLayout>()) return {};
+    const bool isQuestion = shown<Label>(MyAlertLayout::kQuestionTag) != nullptr;
+    return textOf(isQuestion ? MyAlertLayout::kQuestionTag : MyAlertLayout::kNoticeTag);
+}
+
+void Game::answerAlert(bool yes) {
+    runFor(250ms);  // It pops in.
+    tap(shown<Button>(yes ? MyAlertLayout::kYesTag : MyAlertLayout::kNoButtonTag));
+}
+
+std::string Game::toastText() {
+    const Node* toast = shown(CommonFunc::kToastName);
+    return toast ? static_cast<const Label&>(*toast->children().front()).text() : std::string();
+}
+
+void Game::waitFor(const std::string& what, const std::function<bool()>& condition) {
+    if (!runUntil(condition)) addProblem("waited in vain for " + what);
+}
+
+std::string tip(int id) {
+    return tipText(id);
+}
+
+}  // namespace harness

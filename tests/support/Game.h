@@ -12,7 +12,8 @@ class Game : public Stage {
 public:
     std::int64_t seed = 1;
 
-    /// Writes `save` into the store, launches the game and waits for the first fade.
+    /// Writes `save` into the store, launches the game and waits for the first fade. Unless it says
+    /// otherwise, a save is that of a player who has started before, and its stamina is that of just now.
     void launch(const Save& save = {});
     /// Kills the game and launches it on the same store.
     void restart();
@@ -40,6 +41,10 @@ public:
     void answerAlert(bool yes);
     /// The text of the toast on screen, or "" without one.
     std::string toastText();
+
+private:
+    /// Not getting there is a problem.
+    void waitFor(const std::string& what, const std::function<bool()>& condition);
 };
 
 /// The player text with this id.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+/// Brings the game up, and takes it to the background and back. Every singleton ends with it.
+class AppDelegate : public engine::Application {
+public:
+    ~AppDelegate() override;
+
+    engine::SurfaceFormat surfaceFormat() const override;
+    bool finishLaunching() override;
+    void enterBackground() override;
+    void enterForeground() override;
+};

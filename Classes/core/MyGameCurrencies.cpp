@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "core/CommonFunc.h"
+#include "core/MyGame.h"
+#include "engine/io/Store.h"
+
+using engine::store;
+
+namespace {
+
+constexpr int kFirstStartStamina = 10;
+/// While the game is away, every point after the one under way takes this long.
+constexpr int kOfflineStaminaSeconds = 600;
+constexpr int kLastSecondOfDay = 24 * 60 * 60 - 1;
+
+constexpr const char* kLastTickDayKey = "CurrentDay";
+constexpr const char* kLastTickSecondKey = "CurrentSec";
+constexpr const char* kCountdownKey = "TiliShengyuTime";
+
+int clampedSum(int balance, int delta, int cap) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + delta, 0, cap));
+}
+
+}  // namespace
+
+void MyGame::changePlayerGold(int delta, bool withSound) {
+    if (delta > 0 && withSound) playEffect();
+    gold = clampedSum(gold, delta, kMaxGold);
+    CommonFunc::saveCurrentGold(gold);
+}
+
+void MyGame::changePlayerDiamond(int delta, bool withSound) {
+    if (delta > 0 && withSound) playEffect();
+    diamonds = clampedSum(diamonds, delta, kMaxDiamonds);
+    CommonFunc::saveCurrentDiamond(diamonds);
+}
+
+void MyGame::changePlayerTili(int delta, bool withSound) {
+    if (delta > 0 && withSound) playEffect();
+    stamina = clampedSum(stamina, delta, kMaxStamina);
+    CommonFunc::saveTili(stamina);
+}
+
+void MyGame::saveData() {
+    CommonFunc::saveCurrentGold(gold);
+    CommonFunc::saveCurrentDiamond(diamonds);
+}
+
+void MyGame::initGoldDiamonds() {
+    const bool startedBefore = CommonFunc::isFirstGame();
+    if (!startedBefore) {
+        CommonFunc::saveFirstGameTrue();
+        return;
+    }
+    diamonds = CommonFunc::loadCurrentDiamond();
+    gold = CommonFunc::loadCurrentGold();
+    saveData();
+}
+
+void MyGame::huifuTili() {
+    if (staminaResync) {
+        initTili();
+        // Saved even when it is full, or the next catch-up would start from the old value again.
+        CommonFunc::saveTili(stamina);
+        staminaResync = false;
+    }
+    if (stamina >= kFullStamina) {
+        staminaCountdown = kStaminaSeconds;
+        saveTiliTime(staminaCountdown);
+        return;
+    }
+    if (--staminaCountdown <= 0) {
+        ++stamina;
+        staminaCountdown = kStaminaSeconds;
+    }
+    saveCurrentTime();
+    saveTiliTime(staminaCountdown);
+    CommonFunc::saveTili(stamina);
+}
+
+void MyGame::initTili() {
+    stamina = CommonFunc::getTili();
+    if (stamina >= kFullStamina) return;
+
+    const int lastDay = getDayLastDay();
+    const int today = CommonFunc::getCurrentDay();
+    if (lastDay == 0) {
+        stamina = kFirstStartStamina;
+    } else if (today > lastDay) {
+        stamina = kFullStamina;
+    } else if (today == lastDay) {
+        catchUpStamina(CommonFunc::getCurrentSec() - getDayLastSec());
+    }
+}
+
+void MyGame::catchUpStamina(int secondsAway) {
+    const int overdue = secondsAway - getTiliTime();
+    if (overdue > 0) {
+        stamina = std::min(stamina + 1 + overdue / kOfflineStaminaSeconds, kFullStamina);
+        // This may be 0 or less, which gives one more point on the same tick.
+        staminaCountdown = kStaminaSeconds - overdue % kOfflineStaminaSeconds;
+    } else if (overdue < 0) {
+        staminaCountdown = -overdue % kOfflineStaminaSeconds;
+    }
+}
+
+void MyGame::saveCurrentTime() {
+    store().setInt(kLastTickDayKey, CommonFunc::getCurrentDay());
+    store().setInt(kLastTickSecondKey, CommonFunc::getCurrentSec());
+}
+
+int MyGame::getDayLastDay() const {
+    return store().getInt(kLastTickDayKey);
+}
+
+int MyGame::getDayLastSec() const {
+    return std::clamp(store().getInt(kLastTickSecondKey), 0, kLastSecondOfDay);
+}
+
+void MyGame::saveTiliTime(int seconds) {
+    store().setInt(kCountdownKey, seconds);
+}
+
+int MyGame::getTiliTime() const {
+    return std::clamp(store().getInt(kCountdownKey), 0, kOfflineStaminaSeconds);
+}
