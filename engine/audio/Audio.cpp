@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -76,6 +78,7 @@ private:
             lock.unlock();
             for (const Task& task : tasks) task();
         }
+        SDL_TLSCleanup();  // SDL frees its error text only for the threads that it started.
     }
 
     const std::unique_ptr<Mixer> mixer_ = Mixer::open();

@@ -1,6 +1,7 @@
 #include "engine/gfx/GpuTextures.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <span>
 
@@ -42,14 +43,31 @@ GLuint upload(const void* pixels, int width, int height, bool repeats) {
     return id;
 }
 
+// SDL would read these too, but lets the decoder print its complaints past the log.
+Surface decodePng(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Surface image;
+    if (png_image_begin_read_from_file(&png, path.c_str())) {
+        png.format = PNG_FORMAT_RGBA;
+        image.reset(SDL_CreateRGBSurfaceWithFormat(0, png.width, png.height, 32, SDL_PIXELFORMAT_RGBA32));
+    }
+    if (image && !png_image_finish_read(&png, nullptr, image->pixels, 0, nullptr)) image.reset();
+    png_image_free(&png);
+    return image;
+}
+
+Surface decodeJpeg(const std::string& path) {
+    const Surface image(IMG_Load(path.c_str()));
+    return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
 Surface decode(const std::string& file, bool sharp) {
     std::optional<std::string> path = sharp ? std::nullopt : files().locate("half/" + file);
     if (!path) path = files().locate(file);
-    Surface image(path ? IMG_Load(path->c_str()) : nullptr);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!image) logBadAsset(file, path ? IMG_GetError() : "no such file");
+    Surface image;
+    if (path) image = file.ends_with(".png") ? decodePng(*path) : decodeJpeg(*path);
+    if (!image) logBadAsset(file, path ? "not a picture" : "no such file");
     return image;
 }
 
