@@ -1,1 +1,120 @@
 #include "core/NativeEntry.h"
+
+#include "core/AppDelegate.h"
+#include "core/MyStatisticsLog.h"
+#include "core/Screens.h"
+#include "engine/audio/Audio.h"
+#include "menu/MenuLayer.h"
+#include "menu/MenuScene.h"
+#include "wbmTools/StatisticsLog.h"
+
+using namespace engine;
+
+namespace native {
+namespace {
+
+constexpr int kBackHandled = -1;
+constexpr int kBackLeftToHost = 0;
+
+bool isRunning() {
+    return MyGame::existing() && !director().hasEnded();
+}
+
+MenuScene* runningMenu() {
+    return isRunning() ? hub()->readyMenuScene() : nullptr;
+}
+
+int backInMenu(MenuScene& menu) {
+    switch (hub()->currentLayer) {
+        case CurrentLayerTag::Title: return kBackLeftToHost;
+        case CurrentLayerTag::Props:
+        case CurrentLayerTag::Settings:
+        case CurrentLayerTag::LevelMap:
+        case CurrentLayerTag::Store:
+        case CurrentLayerTag::RoleList:
+        case CurrentLayerTag::PetList: menu.backToLastLayer(); return kBackHandled;
+        default: return kBackHandled;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Application> createApplication() {
+    logInfo("main: creating the application");
+    return std::make_unique<AppDelegate>();
+}
+
+void nativeInit(const std::string& url, const std::string& extraParams, const std::string& verifyKey) {
+    StatisticsLog::getInstance()->init(url, extraParams, verifyKey);
+}
+
+int nativeBack() {
+    if (!isRunning()) return kBackLeftToHost;
+    MyGame* game = hub();
+    if (!game->backKeyEnabled || game->taskLayer || game->guideLayer) return kBackHandled;
+
+    if (game->aboutLayer) {
+        game->removeAboutLayer();
+    } else if (MenuScene* menu = game->readyMenuScene()) {
+        return backInMenu(*menu);
+    } else if (game->currentLayer == CurrentLayerTag::Playing) {
+        game->pauseLevel();
+    }
+    return kBackHandled;
+}
+
+void nativePause() {
+    if (!isRunning()) return;
+    director().stopAnimation();
+    audio().pauseMusic();
+    audio().pauseEffects();
+    if (hub()->levelRunning) hub()->pauseLevel();
+}
+
+void nativeResume() {
+    if (!isRunning()) return;
+    director().startAnimation();
+    if (hub()->getManageMusic()->getMusicState()) audio().resumeMusic();
+    audio().resumeEffects();
+}
+
+void nativeDestory() {
+    logInfo("APPDELETEANDROID : DESTORY");
+    nativeExit();
+}
+
+void nativeExit() {
+    if (!isRunning()) return;
+    MyStatisticsLog::sendOverGameTime();
+    hub()->saveData();
+    director().end();
+}
+
+void setShowFenzary() {
+    if (isRunning()) hub()->showGameCenter = true;
+}
+
+void clickAD(int type) {
+    // The player has watched it, so it pays even when the game has ended meanwhile.
+    if (!MyGame::existing()) return;
+    MyStatisticsLog::sendClickAD(type);
+    hub()->clickAD(type);
+}
+
+void goGame() {
+    if (MenuScene* menu = runningMenu()) menu->menuLayer->goGame();
+}
+
+void goGameFailed() {
+    if (isRunning()) showToast("login failed,please retry");
+}
+
+void logoutGame() {
+    if (MenuScene* menu = runningMenu()) menu->changeToMenuLayer();
+}
+
+void logoutGameFailed() {
+    if (isRunning()) showToast("logout failed,please retry");
+}
+
+}  // namespace native

@@ -1,0 +1,67 @@
+#include "core/AppDelegate.h"
+
+#include "core/MyStatisticsLog.h"
+#include "core/Screens.h"
+#include "core/Singletons.h"
+#include "engine/audio/Audio.h"
+#include "menu/MenuScene.h"
+#include "wbmTools/StatisticsLog.h"
+
+using namespace engine;
+
+namespace {
+
+/// The design box, widened along one axis to the shape of the frame.
+Size designSizeFor(Size framePixels) {
+    const float scaleX = framePixels.width / kDesignWidth;
+    const float scaleY = framePixels.height / kDesignHeight;
+    if (scaleX < scaleY) return {kDesignWidth, kDesignHeight * (scaleY / scaleX)};
+    return {kDesignWidth * (scaleX / scaleY), kDesignHeight};
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    MyGame::destroyInstance();
+    StatisticsLog::destroyInstance();
+    singletons::destroyAll();
+}
+
+SurfaceFormat AppDelegate::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::finishLaunching() {
+    MyStatisticsLog::sendBeginGameTime();
+    if (!director().hasView()) director().createView("My Game");
+    director().startAnimation();
+    director().setVisibleSize(designSizeFor(director().framePixels()));
+
+    MyGame* game = hub();
+    game->visibleSize = director().visibleSize();
+    game->visibleCenter = game->visibleSize.center();
+    game->designOffset = game->visibleCenter - kDesignSize.center();
+    game->loadSRC();
+    game->changeToMenuScene();
+    game->getMenuScene()->changeToMenuLayer();
+    return true;
+}
+
+void AppDelegate::enterBackground() {
+    MyStatisticsLog::sendBackgroundLog();
+    director().stopAnimation();
+    const ManageMusic* sound = hub()->getManageMusic();
+    if (sound->getMusicState()) audio().pauseMusic();
+    if (sound->getEffectState()) audio().setEffectsVolume(0);
+    if (hub()->levelRunning) hub()->pauseLevel();
+}
+
+void AppDelegate::enterForeground() {
+    MyStatisticsLog::sendForegroundLog();
+    director().startAnimation();
+    hub()->saveData();
+    const ManageMusic* sound = hub()->getManageMusic();
+    if (sound->getMusicState()) audio().resumeMusic();
+    if (sound->getEffectState()) audio().setEffectsVolume(1);
+    hub()->staminaResync = true;
+}

@@ -1,0 +1,116 @@
+#include "core/MouseJointLayer.h"
+#include "core/Screens.h"
+#include "core/TopLayout.h"
+#include "tests/support/Fixtures.h"
+
+using namespace engine;
+using harness::Game;
+
+namespace {
+
+constexpr int kGoldLabel = 230;
+constexpr int kDiamondLabel = 229;
+constexpr int kStaminaLabel = 4886;
+constexpr int kCountdown = 4896;
+
+class SharedWidgets : public harness::GameTest, public MyAlertDelegate {
+protected:
+    void openMap(const harness::Save& save = {}) {
+        game.launch(Game::atLevel(1, save));
+        game.goToMap();
+    }
+    Button* barButton(int tag) { return game.shown<TopLayout>()->child<Button>(tag); }
+
+    void yesBtn(MyAlertLayout*) override { answers += 'y'; }
+    void noBtn(MyAlertLayout*) override { answers += 'n'; }
+
+    std::string answers;
+};
+
+TEST_F(SharedWidgets, TopBarFollowsTheHub) {
+    openMap({{"Tili", 4}, {"MyGameGolds", 2450}, {"MyGameDiamonds", 35}});
+    hub()->changePlayerGold(50, false);
+    hub()->staminaCountdown = 62;
+    game.runUntil([] { return hub()->staminaCountdown == 61; });
+    game.step();
+    EXPECT_EQ(game.textOf(kGoldLabel), "2500");
+    EXPECT_EQ(game.textOf(kDiamondLabel), "35");
+    EXPECT_EQ(game.textOf(kCountdown), "01:01");
+
+    hub()->changePlayerTili(1, false);
+    game.step();
+    EXPECT_EQ(game.textOf(kStaminaLabel), "5");
+    EXPECT_EQ(game.textOf(kCountdown), "00:00");
+}
+
+TEST_F(SharedWidgets, TopBarOpensTheStoreFromTheEdgesOfAWideScreen) {
+    game.framePixels = {1200, 1600};
+    openMap();
+    Button* stamina = barButton(TopLayout::kStaminaButtonTag);
+    EXPECT_LT(stamina->worldPosition().x, 90);
+    EXPECT_GT(barButton(TopLayout::kDiamondButtonTag)->worldPosition().x, 510);
+
+    game.shown<TopLayout>()->setBtnEnable(false);
+    game.tap(stamina);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+    game.shown<TopLayout>()->setBtnEnable(true);
+    game.tap(stamina);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Store);
+    EXPECT_EQ(game.saved("GoTilisStore"), 1);
+    EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundTiliAnNiu);
+}
+
+TEST_F(SharedWidgets, SpentStaminaFliesToItsTargetAndLeavesNothing) {
+    openMap();
+    TopLayout* bar = game.shown<TopLayout>();
+    const std::size_t children = bar->children().size();
+    bar->xiaohaoTILI({240, 208});
+    game.runFor(0.9s);
+    EXPECT_EQ(bar->children().back()->position(), (Vec2{240, 208}));
+    game.runFor(4s);
+    EXPECT_EQ(bar->children().size(), children);
+}
+
+TEST_F(SharedWidgets, AlertBlocksTheScreenAndLeavesItsRemovalToItsOwner) {
+    game.framePixels = {1200, 1600};
+    openMap();
+    MyAlertLayout* alert = showNotice(director().runningScene(), this, "Full");
+    alert->setZ(kCoverZ);
+    EXPECT_EQ(game.alertText(), "Full");
+    alert->setLabel("Really?");
+    EXPECT_EQ(game.alertText(), "Really?");
+    EXPECT_FALSE(game.showsText("Full"));
+
+    game.runFor(2s);
+    game.audio.effects.clear();
+    game.tap(Vec2{30, 770});  // The stamina counter, outside the design box.
+    game.drag(game.shown(MyAlertLayout::kYesTag)->worldPosition(), {300, 700});
+    game.answerAlert(false);
+    game.answerAlert(true);
+    EXPECT_EQ(answers, "ny");
+    EXPECT_THAT(game.audio.effects, testing::ElementsAre(ManageMusic::soundClose, ManageMusic::soundAnniu));
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+}
+
+TEST_F(SharedWidgets, ANewToastReplacesTheOldAndHasItsOwnTwoSeconds) {
+    game.launch();
+    showToast("first");
+    game.runFor(1.5s);
+    showToast("second");
+    EXPECT_FALSE(game.showsText("first"));
+    game.runFor(1.9s);
+    EXPECT_EQ(game.toastText(), "second");
+    game.runFor(0.2s);
+    EXPECT_EQ(game.toastText(), "");
+}
+
+TEST_F(SharedWidgets, EveryTouchOfTheMenusSparklesForThreeSeconds) {
+    game.launch();
+    const Node* sparkles = game.shown<MouseJointLayer>();
+    for (int i = 0; i < 5; ++i) game.tap(Vec2{30, 400});
+    EXPECT_EQ(sparkles->children().size(), 5u);
+    game.runFor(3s);
+    EXPECT_THAT(sparkles->children(), testing::IsEmpty());
+}
+
+}  // namespace
