@@ -148,7 +148,11 @@ protected:
 private:
     template <class T>
     static bool is(engine::Node& node) {
-        return dynamic_cast<T*>(&node) != nullptr;
+        if constexpr (std::is_same_v<T, engine::Node>) {
+            return true;
+        } else {
+            return dynamic_cast<T*>(&node) != nullptr;
+        }
     }
     void send(engine::TouchPhase phase, int finger);
 
