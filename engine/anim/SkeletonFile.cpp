@@ -17,9 +17,9 @@ struct NamedCurve {
     std::string_view name;
     ease::Curve curve;
 };
-constexpr NamedCurve kCurves[] = {{"smooth", ease::smooth}, {"linear", ease::linear}, {"in", ease::in},
-                                  {"out", ease::out},       {"back", ease::back},     {"bounce", ease::bounce},
-                                  {"step", ease::step}};
+constexpr NamedCurve kCurves[] = {
+    {"smooth", ease::smooth}, {"linear", ease::linear}, {"in", ease::in},    {"out", ease::out},
+    {"back", ease::back},     {"bounce", ease::bounce}, {"step", ease::step}};
 
 /// Where a bone hangs, and how often it is repeated there.
 struct Placement {
@@ -30,13 +30,21 @@ struct Placement {
     float delay = 0;
 };
 
+/// Another animation, which a bone carries and plays in a loop.
+struct Guest {
+    int bone = 0;
+    std::string file;
+    int movement = 0;
+};
+
 /// "time:value" or "time:value:ease".
 std::optional<Skeleton::Key> parseKey(std::string_view text) {
     const auto fields = words(text, ":");
     if (fields.size() != 2 && fields.size() != 3) return std::nullopt;
     const auto time = parseNumber(fields[0]);
     const auto value = parseNumber(fields[1]);
-    const auto* curve = std::ranges::find(kCurves, fields.size() == 3 ? fields[2] : "smooth", &NamedCurve::name);
+    const auto* curve =
+        std::ranges::find(kCurves, fields.size() == 3 ? fields[2] : "smooth", &NamedCurve::name);
     if (!time || !value || curve == std::end(kCurves)) return std::nullopt;
     return Skeleton::Key{*time, *value, curve->curve};
 }
@@ -75,7 +83,7 @@ void readTracks(JsonFields fields, Skeleton::Tracks& into) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view file) : file_(file) {}
+    explicit Reader(std::string_view file, bool isGuest = false) : file_(file), isGuest_(isGuest) {}
 
     Skeleton read(const Json& root) {
         JsonFields fields(root, file_);
@@ -88,6 +96,8 @@ public:
         }
         sortForDrawing();
         for (const Json& movement : fields.list("movements")) readMovement({movement, file_});
+
+        for (const Guest& guest : guests_) addGuest(guest, fields);
 
         const std::vector<float> box = fields.numbers("box", 4);
         skeleton_.box = box.empty() ? restBox() : Rect{box[0], box[1], box[2], box[3]};
@@ -104,6 +114,11 @@ private:
     void readBone(JsonFields fields) {
         const std::string name = fields.text("name");
         if (!name.empty() && boneNamed(name) >= 0) return fields.complain("two bones are named " + name);
+        // A guest has no guests of its own, so files cannot carry each other for ever.
+        if (!isGuest_ && fields.has("animation")) {
+            guests_.push_back({static_cast<int>(skeleton_.bones.size()), fields.text("animation"),
+                               fields.integer("play", 0)});
+        }
         skeleton_.bones.push_back({name, pictures().find(fields.text("picture")), fields.pair("at", {}),
                                    fields.pair("anchor", kCenter), fields.pair("scale", {1, 1}),
                                    fields.number("rotation", 0), fields.number("opacity", 1),
@@ -124,7 +139,9 @@ private:
             for (int copy = 0; copy < placement.count && parts.size() < kMaxParts; ++copy) {
                 const auto steps = static_cast<float>(copy);
                 const float delay = parentDelay + placement.delay * steps;
-                parts.push_back({bone, parentPart, Affine::place(placement.shift * steps, placement.turn * steps, {1, 1}), delay});
+                parts.push_back({bone, parentPart,
+                                 Affine::place(placement.shift * steps, placement.turn * steps, {1, 1}),
+                                 delay});
                 const std::string& name = skeleton_.bones[bone].name;
                 if (!name.empty()) addParts(name, static_cast<int>(parts.size()) - 1, delay);
             }
@@ -140,7 +157,8 @@ private:
 
     void readMovement(JsonFields fields) {
         Skeleton::Movement movement{fields.text("name"), std::max(fields.number("length", 1), kStepSeconds),
-                                    fields.flag("loop", false), std::vector<Skeleton::Tracks>(skeleton_.bones.size())};
+                                    fields.flag("loop", false),
+                                    std::vector<Skeleton::Tracks>(skeleton_.bones.size())};
         for (const auto& entry : fields.object("keys").items()) {
             for (const std::string_view name : words(entry.key())) {
                 if (const int bone = boneNamed(name); bone >= 0) {
@@ -152,6 +170,42 @@ private:
         }
         fields.complainAboutTheRest();
         skeleton_.movements.push_back(std::move(movement));
+    }
+
+    void addGuest(const Guest& guest, const JsonFields& fields) {
+        const auto root = readJsonAsset(guest.file);
+        if (!root) return;
+        Skeleton other = Reader(guest.file, true).read(*root);
+        if (guest.movement < 0 || guest.movement >= std::ssize(other.movements)) {
+            return fields.complain(guest.file + " has no movement " + std::to_string(guest.movement));
+        }
+        Skeleton::Movement& played = other.movements[guest.movement];
+        for (Skeleton::Tracks& tracks : played.tracks) {
+            if (tracks.period <= 0) tracks.period = played.length;
+        }
+        for (Skeleton::Movement& movement : skeleton_.movements) {
+            movement.tracks.insert(movement.tracks.end(), played.tracks.begin(), played.tracks.end());
+        }
+        for (int part = 0; part < std::ssize(skeleton_.parts); ++part) {
+            if (skeleton_.parts[part].bone == guest.bone) hangParts(other, part);
+        }
+        skeleton_.bones.insert(skeleton_.bones.end(), other.bones.begin(), other.bones.end());
+    }
+
+    /// Hangs the parts of `other`, whose bones are about to be added, on `carrier`, and draws them right
+    /// after it.
+    void hangParts(const Skeleton& other, int carrier) {
+        auto& parts = skeleton_.parts;
+        const auto firstPart = static_cast<int>(parts.size());
+        for (Skeleton::Part part : other.parts) {
+            part.bone += static_cast<int>(skeleton_.bones.size());
+            part.parent = part.parent < 0 ? carrier : firstPart + part.parent;
+            part.delay += parts[carrier].delay;
+            parts.push_back(part);
+        }
+        auto& order = skeleton_.drawingOrder;
+        auto place = std::ranges::find(order, carrier);
+        for (const int part : other.drawingOrder) place = order.insert(place + 1, firstPart + part);
     }
 
     Rect restBox() const {
@@ -167,7 +221,9 @@ private:
     }
 
     std::string_view file_;
+    bool isGuest_;
     Skeleton skeleton_;
+    std::vector<Guest> guests_;
     std::vector<Placement> placements_;  // One for each bone.
 };
 

@@ -143,6 +143,16 @@ TEST_F(Assets, CopiesOfABoneAreTurnedAndDelayed) {
     EXPECT_THAT(drawn(), ElementsAre(Vec2{100, 140}, Vec2{120, 100}));
 }
 
+TEST_F(Assets, ABoneCarriesAnotherAnimationAndLoopsIt) {
+    stage.overrideAsset("Animation/waver.json", kWaver);
+    armature(R"({"bones": [{"name": "cart", "animation": "Animation/waver.json", "play": 0},
+                           {"picture": "dot.png", "at": [-50, 0]}],
+        "movements": [{"length": 2, "keys": {"cart": {"x": "0:0 1:40"}}}]})")
+        ->play(0);
+    stage.runFor(1500ms);
+    EXPECT_THAT(drawn(), ElementsAre(Vec2{160, 100}, Vec2{50, 100}));
+}
+
 TEST_F(Assets, ATrailStaysBehindItsEmitterAndLeavesTheGamesDiceAlone) {
     gameRandom() = Random(5);
     Particles* trail = particles("<key>burst</key><string>1</string><key>trail</key><string>yes</string>");
