@@ -20,8 +20,8 @@ public:
     void enterChooseLevel(int chapter);
     /// Asks whether to log out.
     void back();
-    /// Hides the screen and withdraws its question.
-    void hide();
+    /// For leaving the screen: withdraws that question.
+    void dismiss();
     /// Opens the daily gift over the running scene.
     static void GoFirstGift();
 
@@ -43,6 +43,7 @@ private:
     void setCurrentPoint(int chapter);
     void refreshMapLockState();
     void begin();
+    void endDive(int chapter);
 
     std::map<int, engine::Node*> pointDict;
     engine::Panel* layout = nullptr;

@@ -34,7 +34,7 @@ public:
 
     /// Goes to chapter select behind the clouds.
     void back();
-    /// The ship is flying, the wheel is turning, a level is starting or the screen is about to change.
+    /// The ship is flying, the wheel is turning or the screen is about to change under a cover.
     /// The player cannot go back meanwhile.
     bool isBusy();
     /// For leaving the chapter: ends what is under way and closes the popups.
@@ -61,7 +61,7 @@ public:
     engine::Layer* mapContainer = nullptr;
 
 private:
-    /// The tag of the delayed calls that change the screen or end a flight.
+    /// The tag of the delayed call that changes the screen under a cover.
     static constexpr int kTravelAction = 1;
 
     struct Flight {
@@ -71,7 +71,8 @@ private:
     };
 
     engine::Ptr<SelectRolePetBtn> addShortcut(LAYER_TYPE kind);
-    void addTrim();
+    /// Along the lower edge of the screen (0) or the upper (1).
+    void addTrim(const char* picture, float edge, int z);
     void refreshTreasureBoxState();
     /// Runs `change` once a cover hides the map, unless the map has been left by then.
     void afterCover(float seconds, std::function<void(MenuScene&)> change);
@@ -89,14 +90,15 @@ private:
     float shownMapHeight() const { return mapHeight * mapLayout->scale(); }
 
     void initShipAndPortals();
-    void placePortals(const BigLevelConfig* chapter);
+    void placePortals(const BigLevelConfig& chapter);
     void setNextBtnLock(bool lock);
     void nextMap();
     void lastMap();
     void travel(int direction, int chapter, std::function<void()> callback);
     void placeShip(const BigLevelConfig& chapter);
     void setFeiChuanPos(int level);
-    void steerFlight(const Flight& flight, engine::MovementEvent event, const std::string& movement);
+    /// Goes on from the movement that the ship has just finished.
+    void steerFlight(const Flight& flight, std::string_view finished);
     void arrive(int level);
     void endFlight();
 

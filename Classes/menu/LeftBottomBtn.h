@@ -27,7 +27,7 @@ private:
     /// Where a button turns round on its way out or in.
     engine::Vec2 overshoot(std::size_t index) const;
     void animateButton(std::size_t index, float scale, engine::ActionPtr path);
-    void showSwitches(bool music, bool effects);
+    void showSwitches();
 
     void leftBottomBtn();
     void rate();

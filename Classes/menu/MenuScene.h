@@ -79,7 +79,6 @@ private:
     /// Shows the screen and the bars that go with it, and hides the others.
     void showOnly(CurrentLayerTag screen);
     void makeCurrent(CurrentLayerTag screen);
-    void recordRoleVisit(LAYER_TYPE kind);
 
     engine::Weak<engine::Scene> scene_;
 };

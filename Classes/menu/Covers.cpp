@@ -1,0 +1,104 @@
+#include "menu/Covers.h"
+
+#include "core/Screens.h"
+#include "core/SwllowTouchesLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kClearBlack{0, 0, 0, 0};
+constexpr int kOpaque = 255;
+constexpr int kLoadingBlockerZ = 999999;
+
+constexpr float kCloudsCloseSeconds = 1.3f;
+constexpr int kCloudsOpen = 1;
+
+constexpr int kShipCruising = 3;
+constexpr float kShipDashSeconds = 0.65f;
+constexpr float kShipDriftSeconds = 0.85f;
+constexpr float kCrossingSeconds = 2 * kShipDashSeconds + kShipDriftSeconds;
+constexpr float kShipDrift = 50;
+constexpr float kShipOffscreen = 100;
+constexpr int kSkyOpacity = 127;
+constexpr float kStarsScale = kDesignWidth / 750;
+
+float fadeSeconds() {
+    return hub()->transitionTime - 0.1f;
+}
+
+Layer* addBlockingCover() {
+    return director().runningScene()->addChild(SwllowTouchesLayer::create(), kCoverZ);
+}
+
+void showDuring(Node* node, ActionPtr crossing, int opacity = kOpaque) {
+    node->setOpacity(0);
+    node->run(sequence(fadeTo(fadeSeconds(), opacity), std::move(crossing), fadeOut(fadeSeconds())));
+}
+
+/// It dashes in past the middle, drifts back and dashes out. `heading` is 1 to the right, -1 to the left.
+void addCrossingShip(Node* sky, float heading) {
+    const Vec2 middle = hub()->visibleCenter;
+    const Vec2 drift{heading * kShipDrift, 0};
+    const Vec2 edge{heading * (middle.x + kShipOffscreen), 0};
+
+    Armature* ship =
+        addArmature(sky, "UFO-02-TX", middle - edge + Vec2{0, hub()->designOffset.y}, kShipCruising);
+    ship->setScaleX(heading);
+    showDuring(ship,
+               sequence(moveTo(kShipDashSeconds, middle + drift), moveTo(kShipDriftSeconds, middle - drift),
+                        moveTo(kShipDashSeconds, middle + edge)));
+}
+
+void addPassingStars(Node* cover, float heading) {
+    Particles* stars = addParticles(cover, "feiChuanBGPlist/feixing.plist", hub()->visibleCenter);
+    stars->setScale(CommonFunc::getWinScaleK() * kStarsScale);
+    stars->setScaleX(heading * stars->scale());
+    showDuring(stars, delay(kCrossingSeconds));
+}
+
+}  // namespace
+
+Sprite* createNightSky() {
+    Sprite* sky = Sprite::create("ui/game/beijingtu1.png");
+    sky->setAnchor({0.5f, 0});
+    sky->setScale(CommonFunc::getWinScaleK());
+    sky->setPosition({hub()->visibleCenter.x, 0});
+    return sky;
+}
+
+Node* covers::addLoading() {
+    ColorLayer* cover = director().runningScene()->addChild(ColorLayer::create(kClearBlack), kCoverZ);
+    cover->addChild(SwllowTouchesLayer::create(), kLoadingBlockerZ);
+    cover->run(fadeIn(fadeSeconds()));
+
+    animations().load("Animation/jiemTX/LD_TX/LD_TX.ExportJson");
+    Armature* loading = addCenteredArmature(cover, "LD_TX");
+    loading->setOpacity(0);
+    loading->run(fadeIn(fadeSeconds()));
+    return cover;
+}
+
+float covers::addClouds() {
+    Armature* clouds = addCenteredArmature(addBlockingCover(), "yun-TX");
+    clouds->setScale(CommonFunc::getWinScaleK());
+    clouds->setListener([](Armature* self, MovementEvent event, const std::string& movement) {
+        if (event == MovementEvent::Complete && movement == "Animation1_Copy1")
+            self->parent()->removeFromParent();
+    });
+    runAfter(clouds, kCloudsCloseSeconds, [clouds] { clouds->play(kCloudsOpen); });
+    return kCloudsCloseSeconds;
+}
+
+float covers::addSpaceship(bool backward) {
+    const float heading = backward ? -1.0f : 1.0f;
+    Layer* cover = addBlockingCover();
+    showDuring(cover->addChild(ColorLayer::create(kClearBlack)), delay(kCrossingSeconds));
+    Sprite* sky = cover->addChild(createNightSky());
+    showDuring(sky, delay(kCrossingSeconds), kSkyOpacity);
+    addCrossingShip(sky, heading);
+    addPassingStars(cover, heading);
+
+    cover->run(sequence(delay(2 * fadeSeconds() + kCrossingSeconds), removeSelf()));
+    return fadeSeconds() + kCrossingSeconds / 2;
+}

@@ -1,0 +1,96 @@
+#include "menu/MenuLayer.h"
+
+#include "core/OpenOtherActivity.h"
+#include "core/Screens.h"
+#include "menu/MenuScene.h"
+
+using namespace engine;
+
+namespace {
+
+namespace tag {
+constexpr int kBarFrame = 13391;
+constexpr int kBar = 13390;
+constexpr int kLogo = 13388;
+constexpr int kGameCenter = 23735;
+}  // namespace tag
+
+constexpr float kStartButtonY = 178;
+constexpr float kGuestButtonY = 75;
+constexpr float kLogoBelowTop = 150;
+constexpr int kButtonZ = 3;
+/// The backdrop and the cast are drawn for a screen 750 wide.
+constexpr float kArtScale = kDesignWidth / 750;
+constexpr float kCastScale = 0.8f * kArtScale;
+
+constexpr std::string_view kLoadingTimer = "updateLoading";
+constexpr float kFullBar = 100;
+
+}  // namespace
+
+template <class T>
+T* MenuLayer::lift(int tag, float y, int z) {
+    T* widget = rootLayout->child<T>(tag);
+    widget->setPosition({hub()->visibleCenter.x, y});
+    return addChild(widget, z);
+}
+
+bool MenuLayer::init() {
+    addBackdrop();
+    rootLayout = addCenteredLayout(this, "Big/beginLayer_0.ExportJson", -1);
+    onTap(lift<Button>(kStartButtonTag, kStartButtonY, kButtonZ), [this] { beginGame(); });
+    onTap(lift<Button>(kGuestButtonTag, kGuestButtonY, kButtonZ), [this] { guestGame(); });
+    lift<Sprite>(tag::kLogo, hub()->visibleSize.height - kLogoBelowTop, 0);
+    addCast();
+
+    Button* gameCenter = rootLayout->child<Button>(tag::kGameCenter);
+    onTap(gameCenter, OpenOtherActivity::toGameCenterBtn);
+    gameCenter->shift(hub()->designOffset);
+    gameCenter->setVisible(hub()->showGameCenter);
+
+    loadingBar = rootLayout->child<LoadingBar>(tag::kBar);
+    timers().everyFrame(kLoadingTimer, [this](float) { updateLoading(); });
+    return true;
+}
+
+void MenuLayer::addBackdrop() {
+    Sprite* backdrop = addChild(Sprite::create("ui/game/beij1334_750_black.png"), -2);
+    backdrop->setPosition(hub()->visibleCenter);
+    backdrop->setScale(CommonFunc::getWinScaleK() * kArtScale);
+}
+
+void MenuLayer::addCast() {
+    animations().load("Animation/jiemTX/LoadingAnimation/J-Z-TX.ExportJson");
+    Armature* cast = addCenteredArmature(rootLayout, "J-Z-TX", 0, 1);
+    cast->setAnchor(kCenter);
+    cast->setScale(CommonFunc::getWinMinScaleK() * kCastScale);
+}
+
+void MenuLayer::updateLoading() {
+    loadingBar->setPercent(loadingBar->percent() + 1);
+    if (loadingBar->percent() < kFullBar) return;
+    timers().cancel(kLoadingTimer);
+    begin();
+}
+
+void MenuLayer::begin() {
+    child(kStartButtonTag)->setVisible(true);
+    rootLayout->child(tag::kBarFrame)->setVisible(false);
+}
+
+void MenuLayer::beginGame() {
+    playClick();
+    OpenOtherActivity::loginFaceBook();
+}
+
+void MenuLayer::guestGame() {
+    playClick();
+    goGame();
+    OpenOtherActivity::loginGuest();
+}
+
+void MenuLayer::goGame() {
+    if (MenuScene* menu = MenuScene::of(this)) {
+        menu->changeToChooseBigLevel(hub()->getMapNum(CommonFunc::loadCurrentLevel()));
+    }
+}
