@@ -13,7 +13,6 @@ class CGameGold;
 class FuhuoLayer;
 class GameData;
 class GameLayer;
-class GameProp;
 class Grid;
 class GridBall;
 class MoveGrid;
@@ -67,8 +66,8 @@ public:
     void changeToGameLayer();
     void changeToPauseLayer();
     void changeToFuhuoLayer();
-    void createJieSuanLayer(bool victory, int starCount, int shownScore, int gold, float goldBonus,
-                            float scoreBonus);
+    /// A defeat shows no stars, score or gold.
+    void createJieSuanLayer(bool victory);
     void callStoreLayer(STORELAYER_TYPE page);
     void cancelStoreLayer();
     /// The paddle's input, and with it the panel that sells power-ups.
@@ -80,9 +79,12 @@ public:
 
     // Set-up (GameSceneSetup.cpp).
 
+    /// Null, and logged, for a level that has none.
+    static const StageMapInfo* findStage(int level);
     static GridType getGridType(int kind);
     int timeAddition(int seconds) const;
     int lifeAddition(int count) const;
+    void clearWormHole();
 
     // The goal (GameSceneGoal.cpp).
 
@@ -180,7 +182,6 @@ public:
     void revive();
     /// Starts the blast that clears the board.
     void boom();
-    void clearWormHole();
 
     std::unique_ptr<GameData> gameData;
     engine::Ptr<GameLayer> gameLayer;
@@ -230,6 +231,10 @@ private:
     void startClock();
     void updateLoadingBar();
 
+    // Screens.
+    /// Dims it for a popup.
+    void coverField();
+
     // Set-up.
     void initProps();
     void initBeginProp();
@@ -260,6 +265,8 @@ private:
     Ball* addBallAt(engine::Vec2 point, BallType type);
     void bindSprite(Ball& ball, int tag);
     void fireBullet(Ball& bullet, int tag, engine::Vec2 direction);
+    /// With the bullets, and without them.
+    std::vector<Ball*> ballsOnField() const;
     std::vector<Ball*> playerBalls() const;
     void clearBallOnLayer();
     void clearBalls();
@@ -273,11 +280,11 @@ private:
     void stepMover(MoveGrid& mover, float dt);
     bool isGoalMet() const;
     void removeGrids();
-    void clearGrids();
 
     // Monsters.
     void updateGridBall();
     void stepGridBall(GridBall& ball);
+    engine::ActionPtr beginReaction(GridBall* monster);
     void fireVolleyShot(const GridBall& turret, engine::Vec2 direction);
     Ball* ManageBallBullets(engine::Vec2 point, engine::Vec2 direction, float angle);
     void pauseGridBall();
@@ -292,14 +299,19 @@ private:
     void setCaoMeiZhadan();
     void updateGold();
     void moveCoin(CGameGold& coin);
+    void collectCoin(CGameGold& coin);
     void clearGolds();
+
+    // Power-ups.
     Ball* addSingleBall(const Ball& from, engine::Vec2 direction);
 
     // Score and the end.
     void refreshData();
     void showScore(int shown);
+    void showSpareLives();
     /// False when that was the last one, and the level is lost.
     bool takeLife();
+    void stopPlay();
     void deblockProp();
     int scoreAddition(int points);
     int goldAddition(int gold);
@@ -326,19 +338,22 @@ private:
     int bestStars_ = 0;
     int bestScore_ = 0;
 
-    int targetScore_ = -1;
+    static constexpr int kNoTargetScore = -1;
+    int targetScore_ = kNoTargetScore;
     bool showsGoalPicture_ = false;
     bool targetsMode_ = false;
     /// The banner is gone once the level has begun.
     engine::Weak<engine::Node> banner_;
+    /// The picture of a whole board, or else the target panel.
     engine::Weak<engine::Node> goalPanel_;
+    engine::Node* targetPanel_ = nullptr;
 
     bool hasWormHoles_ = false;
+    /// The first two are the pair.
     std::vector<engine::Vec2> wormHoleCells_;
-    std::array<engine::Vec2, 2> wormHoles_{};
 
     std::vector<int> droppableProps_;
     std::vector<int> badProps_;
-    int droppedGold_ = 0;
+    int droppedCoins_ = 0;
     bool coinsFrozen_ = false;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/MyAlertLayout.h"
+#include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 
 /// The level-start popup: it sells boosts, takes the energy and starts the hub's current level. Its
@@ -43,6 +44,7 @@ private:
     void giveTutorialGift();
     void payDiamondsAndGolds();
     void payTiliToBeginGame();
+    void offerStore(STORELAYER_TYPE page, int tipId);
     void addBeginProp();
     void scheduleLevel();
 
@@ -54,12 +56,11 @@ private:
     int costGolds = 0;
     int costDiamonds = 0;
     int level = 0;
-    // What the last alert was about; with neither, energy.
-    bool goldsShort = false;
-    bool diamondsShort = false;
     std::array<engine::Node*, 3> starImages{};
 
     std::array<engine::Button*, kSlotCount> slots_{};
     std::array<bool, kSlotCount> locked_{};
+    /// What the last alert was about.
+    STORELAYER_TYPE shortage_ = STORELAYER_TYPE::Stamina;
     bool closing_ = false;
 };

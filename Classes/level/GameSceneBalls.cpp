@@ -1,0 +1,157 @@
+// The paddle, and the balls and bullets that fly in a level.
+
+#include <utility>
+#include "core/Screens.h"
+#include "engine/physics/Physics.h"
+#include "level/GameScene.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+
+/// A wormhole takes a ball whose edge comes this close to its centre.
+constexpr float kWormHoleReach = 5;
+constexpr float kBulletPower = 0.5f;
+
+bool isOnField(const Ball& ball) {
+    return ball.isInUse && ball.tag >= 0;
+}
+
+}  // namespace
+
+bool GameScene::containsControlBar(Vec2 point) const {
+    return gameLayer->containsControlBar(point);
+}
+
+void GameScene::controlBarMoveBy(Vec2 offset) {
+    gameData->controlBarMoveBy(offset);
+    gameLayer->moveControlBar(gameData->bar->position);
+    if (!gameData->ballWaiting) return;
+    for (const Ball* ball : playerBalls()) gameLayer->moveBall(ball->tag, 0);
+}
+
+void GameScene::setRoleScaleAndAnimation(int dragX) {
+    gameLayer->setRoleScaleAndAnimation(dragX);
+}
+
+void GameScene::setRolePlayIndex(int index) {
+    gameLayer->setRolePlayIndex(index);
+}
+
+void GameScene::shoot() {
+    gameData->shoot();
+}
+
+void GameScene::resetBall() {
+    clearBallOnLayer();
+    Ball& ball = *gameData->resetBall();
+    gameLayer->moveControlBar(gameData->bar->position);
+    bindSprite(ball, gameLayer->addBall(ball.position));
+    showSpareLives();
+    setTimeScale(1);
+    if (isFireBallPending) gameLayer->addFireEffect(ball.tag);
+    if (hasLongBar) gameData->MakeBarLonger(true);
+}
+
+Ball* GameScene::addBallAt(Vec2 point, BallType type) {
+    Ball* ball = gameData->addDefaultBall();
+    ball->ballType = type;
+    ball->position = ball->lastPosition = point;
+    return ball;
+}
+
+void GameScene::bindSprite(Ball& ball, int tag) {
+    ball.tag = tag;
+    ball.node = gameLayer->findChild(tag);
+    ball.isInUse = true;
+}
+
+void GameScene::fireBullet(Ball& bullet, int tag, Vec2 direction) {
+    bindSprite(bullet, tag);
+    bullet.setAttackPower(kBulletPower);
+    bullet.setDelta(direction.x, direction.y);
+    bullet.shoot(kHitNothing, direction);
+    playSound(ManageMusic::soundZidan);
+}
+
+std::vector<Ball*> GameScene::ballsOnField() const {
+    std::vector<Ball*> found;
+    for (const auto& ball : gameData->balls) {
+        if (isOnField(*ball)) found.push_back(ball.get());
+    }
+    return found;
+}
+
+std::vector<Ball*> GameScene::playerBalls() const {
+    std::vector<Ball*> found = ballsOnField();
+    std::erase_if(found, [](const Ball* ball) { return ball->ballType != kBallNormal; });
+    return found;
+}
+
+void GameScene::updateBall() {
+    if (gameData->balls.empty()) return;
+    bool allLost = true;
+    for (Ball* ball : ballsOnField()) {
+        if (!ball->isDead && ball->ballType == kBallNormal) allLost = false;
+        stepBall(*ball);
+    }
+    if (!allLost || isLaserRunning) return;
+    clearBallOnLayer();
+    clearProps();
+    clearGolds();
+    subLife();
+}
+
+void GameScene::readBody(Ball& ball) {
+    ball.position = ball.node->position();
+    ball.delta = ball.node->body()->velocity().normalized();
+}
+
+void GameScene::stepBall(Ball& ball) {
+    readBody(ball);
+    // Bullets fly on while a new ball waits on the paddle.
+    const bool flies = gameData->ballWaiting ? ball.isBullet() : !isLaserRunning;
+    if (flies && !ball.isDead) {
+        gameData->checkCollision(&ball);
+        ball.update();
+        isOnWormHole(ball);
+        ball.isBullet() ? gameLayer->moveBullet(ball.tag) : gameLayer->moveBall(ball.tag, ball.totalSpeed());
+    }
+    if (!ball.isDead) return;
+    ball.isBullet() ? gameLayer->removeBullet(ball.tag) : gameLayer->removeBall(ball.tag);
+    ball.resetBall();
+}
+
+void GameScene::isOnWormHole(Ball& ball) {
+    if (!hasWormHoles_) return;
+    for (int hole : {0, 1}) {
+        if (ball.position.distance(wormHoleCells_[hole]) > ball.ballRadius + kWormHoleReach) continue;
+        // A ball that has just come out has to get clear before it can go back.
+        if (std::exchange(ball.inWormHole, true)) return;
+        ball.position = wormHoleCells_[1 - hole];
+        gameLayer->moveNode(ball.tag, ball.position);
+        gameLayer->scaleWormHole(hole + 1);
+        return;
+    }
+    ball.inWormHole = false;
+}
+
+void GameScene::stopAllBalls() {
+    for (const Ball* ball : ballsOnField()) {
+        if (!ball->isStoped) gameLayer->setBallNewDirection(ball->tag, {});
+    }
+}
+
+void GameScene::clearBallOnLayer() {
+    for (Ball* ball : ballsOnField()) {
+        gameLayer->removeBall(ball->tag);
+        ball->isInUse = false;
+    }
+}
+
+void GameScene::clearBalls() {
+    clearBallOnLayer();
+    gameData->clearBalls();
+}

@@ -1,0 +1,167 @@
+// Winning a level, with its bonuses, unlocks and records; losing it; and going on after all.
+
+#include "core/KVRConfigDataDict.h"
+#include "core/MyStatisticsLog.h"
+#include "core/Screens.h"
+#include "level/FuhuoLayer.h"
+#include "level/GameScene.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+
+struct PropUnlock {
+    int level;
+    PropId prop;
+    int upgrades;
+};
+constexpr PropUnlock kPropUnlocks[] = {
+    {3, kPropPetShooting, 3}, {5, kPropStickyBar, 3},   {9, kPropMagnet, 3},   {15, kPropLongBar, 3},
+    {20, kPropSafetyLine, 3}, {25, kPropExtraBalls, 1}, {30, kPropFireBall, 3}};
+
+/// Winning this level offers this role for gold.
+constexpr int kRoleOfferLevel = 10;
+constexpr int kOfferedRole = 2;
+
+constexpr int kGoldBoostPercent = 20;
+constexpr int kFirstRevivePrice = 5;
+constexpr float kRevivedTimeBarPercent = 50;
+
+/// A hair over, so that neither the amount nor the percentage shown is cut to one less.
+float factorOf(int percent) {
+    return 1 + static_cast<float>(percent) * 0.01f + 0.001f;
+}
+
+int times(int amount, float factor) {
+    return static_cast<int>(static_cast<float>(amount) * factor);
+}
+
+}  // namespace
+
+void GameScene::stopPlay() {
+    setTimeScale(1);
+    clearProps();
+    clearGolds();
+    clearBalls();
+    pauseGame();
+    setTouchLayerEnable(false);
+}
+
+// Victory.
+
+void GameScene::gameVictory() {
+    if (hasEnded()) return;
+    isWon = true;
+    stopPlay();
+    clearGridBalls();
+    removeGrids();
+
+    gameLayer->shownScore = static_cast<float>(score);
+    gameLayer->shownGold = static_cast<float>(levelGold);
+    score = scoreAddition(gameData->getScores());
+    stars = gameData->getStars(score);
+    levelGold = goldAddition(gameData->getGolds());
+    deblockProp();
+    CommonFunc::saveLevelState(currentLevel + 1, true);
+    gameLayer->gameVictory();
+}
+
+void GameScene::showVictory() {
+    if (setBestLevel(currentLevel + 1)) hub()->newBestLevel = true;
+    setBestScores(score);
+    setBestStars(stars);
+    hub()->changePlayerGold(levelGold, true);
+    levelDiamonds = diamondAddition(levelDiamonds);
+    hub()->changePlayerDiamond(levelDiamonds, true);
+
+    gameLayer->addcolorLayer();
+    createJieSuanLayer(true);
+}
+
+int GameScene::scoreAddition(int points) {
+    scoreFactor = factorOf(roleBonus_.scorePercent);
+    return times(points, scoreFactor);
+}
+
+int GameScene::goldAddition(int gold) {
+    goldFactor = factorOf(roleBonus_.goldPercent + (hasGoldBonus ? kGoldBoostPercent : 0));
+    return times(gold + currentLevel * roleBonus_.goldPercentOfLevel / 100, goldFactor);
+}
+
+int GameScene::diamondAddition(int diamonds) const {
+    return diamonds + roleBonus_.diamonds;
+}
+
+void GameScene::deblockProp() {
+    for (const PropUnlock& unlock : kPropUnlocks) {
+        if (unlock.level != currentLevel || hub()->getPropCanUse(unlock.prop)) continue;
+        hub()->setPropCanUse(unlock.prop);
+        for (int step = 0; step < unlock.upgrades; ++step) hub()->upPorpLevel(unlock.prop);
+    }
+}
+
+bool GameScene::setBestLevel(int level) {
+    const int highest = KVRConfigDataDict::getInstance()->getIntData(KVRConfigDataDict::kHighestLevel);
+    if (level > highest || level <= hub()->bestLevel) return false;
+    hub()->bestLevel = level;
+    CommonFunc::saveBestLevel(level);
+    MyStatisticsLog::sendLevelChangeLog();
+    return true;
+}
+
+void GameScene::setBestScores(int points) {
+    if (points <= bestScore_) return;
+    bestScore_ = points;
+    CommonFunc::saveBestScores(currentLevel, points);
+}
+
+void GameScene::setBestStars(int count) {
+    if (currentLevel == kRoleOfferLevel) hub()->setRoleIsCanBuy(kOfferedRole);
+    if (count <= bestStars_) return;
+    hub()->AddStars(count - bestStars_);
+    bestStars_ = count;
+    CommonFunc::saveBestStars(currentLevel, count);
+}
+
+// Defeat. Bricks and monsters stay, for a revive.
+
+void GameScene::gameDefeat() {
+    if (hasEnded()) return;
+    isLost = true;
+    stopPlay();
+    gameLayer->resume();
+    gameLayer->stopAllActions();
+    gameLayer->gameDefeat();
+}
+
+void GameScene::showDefeat() {
+    changeToFuhuoLayer();
+    fuhuoLayer->refreshFuhuopay();
+    hub()->changePlayerGold(levelGold, true);
+}
+
+int GameScene::getFuhuoNeedDiamonds() const {
+    return kFirstRevivePrice << reviveCount_;
+}
+
+void GameScene::revive() {
+    if (remainingTime <= 0) {
+        remainingTime = timeLimit / 2;
+        gameLayer->setgameTime(remainingTime);
+        gameLayer->timeBar->setPercent(kRevivedTimeBarPercent);
+    }
+    if (lives <= 0) addplayerLife(1);
+    ++reviveCount_;
+    isLost = false;
+    changeToGameLayer();
+    resumGame();
+    resetBall();
+}
+
+void GameScene::boom() {
+    // From now on, not from the animation's first frame: the clock must not get in between.
+    isLaserRunning = true;
+    gameLayer->playBoom();
+}

@@ -1,0 +1,142 @@
+// The monsters that a stage places, and the grid balls that bricks release.
+
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHeiWuShiSeconds = 1;
+constexpr float kTaiKongRenSeconds = 1.5f;
+
+constexpr float kShotInterval = 0.278f;
+constexpr float kMuzzleDistance = 60;
+constexpr float kCos30 = 0.8660254f;
+/// Once round the clock. The shot at the player is a tenth faster.
+constexpr Vec2 kVolley[] = {{0, 1},           {0.5f, kCos30},  {kCos30, 0.5f},  {1, 0},
+                            {kCos30, -0.5f},  {0.5f, -kCos30}, {0, -1.1f},      {-0.5f, -kCos30},
+                            {-kCos30, -0.5f}, {-1, 0},         {-kCos30, 0.5f}, {-0.5f, kCos30}};
+
+void playMovement(const GridBall& monster, int movement) {
+    if (auto* armature = dynamic_cast<Armature*>(monster.node.get())) armature->play(movement);
+}
+
+}  // namespace
+
+GridBall* GameScene::addGridBall(Grid* brick) {
+    const int tag = gameLayer->addGridBall(brick->gridType, brick->center);
+    GridBall* ball = gameData->addGridBall(brick, tag, brick->gridType);
+    bindSprite(*ball, tag);
+    return ball;
+}
+
+GridBall* GameScene::addMonsterBall(Vec2 point, BallType kind, int radius) {
+    const int tag = gameLayer->addMonster(point, kind);
+    GridBall* monster = gameData->addMonsterBall(point, tag, kind, radius);
+    bindSprite(*monster, tag);
+    return monster;
+}
+
+void GameScene::updateGridBall() {
+    if (isPaused || isLaserRunning) return;
+    for (const auto& ball : gameData->gridBalls) stepGridBall(*ball);
+    for (const auto& monster : gameData->monsters) stepGridBall(*monster);
+}
+
+void GameScene::stepGridBall(GridBall& ball) {
+    if (ball.tag <= 0) return;
+    readBody(ball);
+    ball.update();
+    if (!ball.isMonster()) gameLayer->moveGridBall(ball.tag);
+    if (!ball.isDead || !ball.isInUse) return;
+
+    if (ball.ballType == kBallMaoZi) {
+        playSound(ManageMusic::soundMaoZiDie);
+        gameLayer->addGridScore(ball.position, ball.killScore);
+        addplayerScores(ball.killScore);
+    }
+    gameLayer->removeGridBall(ball.tag);
+    ball.resetBall();
+}
+
+void GameScene::clearGridBalls() {
+    for (const auto& ball : gameData->gridBalls) {
+        if (ball->tag > 0) gameLayer->removeBall(ball->tag);
+    }
+    gameData->clearGridBalls();
+}
+
+void GameScene::rotationSheJi(GridBall* monster) {
+    if (monster->isActing) return;
+    // The sprite outlives the level, while the monster goes with the controller.
+    auto calmDown = call([watched = Weak<GridBall>(monster)] {
+        if (watched) watched->isActing = false;
+    });
+    monster->node->run(sequence(beginReaction(monster), std::move(calmDown)));
+}
+
+/// Starts the monster's animation, and returns what its sprite does until it can react again.
+ActionPtr GameScene::beginReaction(GridBall* monster) {
+    if (monster->ballType == kBallHeiWuShi) {
+        playMovement(*monster, 0);
+        return delay(kHeiWuShiSeconds);
+    }
+    if (monster->ballType == kBallTaiKongRen) {
+        playSound(ManageMusic::soundTaikongren);
+        playMovement(*monster, 1);
+        return delay(kTaiKongRenSeconds);
+    }
+
+    gameLayer->rotateGridBall(monster->tag);
+    std::vector<ActionPtr> volley;
+    for (Vec2 direction : kVolley) {
+        volley.push_back(call([this, turret = Weak<GridBall>(monster), direction] {
+            if (turret) fireVolleyShot(*turret, direction);
+        }));
+        volley.push_back(delay(kShotInterval));
+    }
+    return sequence(std::move(volley));
+}
+
+void GameScene::fireVolleyShot(const GridBall& turret, Vec2 direction) {
+    const Vec2 muzzle = turret.position + direction * kMuzzleDistance;
+    ManageBallBullets(muzzle, direction, jisuanRotation(turret.position, muzzle));
+}
+
+Ball* GameScene::ManageBallBullets(Vec2 point, Vec2 direction, float angle) {
+    Ball* bullet = addBallAt(point, kBallTurretBullet);
+    fireBullet(*bullet, gameLayer->addShootGridBullet(point, angle), direction);
+    return bullet;
+}
+
+float GameScene::jisuanRotation(Vec2 from, Vec2 to) {
+    constexpr float kDegreesPerRadian = 180 / 3.14f;
+    const Vec2 back = from - to;
+    const float fromVertical = std::atan2(std::abs(back.x), std::abs(back.y)) * kDegreesPerRadian;
+    const float fromLevel = std::atan2(std::abs(back.y), std::abs(back.x)) * kDegreesPerRadian;
+    if (back.y >= 0) return back.x >= 0 ? fromVertical + 90 : fromVertical;
+    return back.x <= 0 ? 360 - fromLevel : fromLevel + 180;
+}
+
+void GameScene::pauseGridBall() {
+    for (const auto& monster : gameData->monsters) {
+        if (monster->ballType == kBallLiuLianGuai && !monster->isDead) pauserotationSheJi(*monster);
+    }
+}
+
+void GameScene::resumeGridBall() {
+    for (const auto& monster : gameData->monsters) {
+        if (monster->ballType == kBallLiuLianGuai && !monster->isDead) resumerotationSheJi(*monster);
+    }
+}
+
+void GameScene::pauserotationSheJi(const GridBall& monster) {
+    gameLayer->pauserotateGridBall(monster.tag);
+}
+
+void GameScene::resumerotationSheJi(const GridBall& monster) {
+    gameLayer->resumerotateGridBall(monster.tag);
+}

@@ -1,0 +1,182 @@
+// What each power-up does to the level, and how it is undone.
+
+#include <algorithm>
+#include "core/Screens.h"
+#include "level/GameScene.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLongBarScale = 1.5f;
+constexpr float kShortBarScale = 0.7f;
+constexpr float kFastBallFactor = 1.5f;
+constexpr float kSlowBallFactor = 0.5f;
+constexpr std::size_t kMostBallsToSplit = 10;
+
+/// One direction for each upgrade level of the prop, all derived from the first.
+std::vector<Vec2> splitDirections(Vec2 first, int propLevel) {
+    const auto [a, b] = first;
+    if (propLevel == 2) return {{a, b}, {a, -b}};
+    std::vector<Vec2> directions{{a, b}, {-a, b}, {a, -b}, {a, 1}, {1, b}};
+    directions.resize(std::clamp(propLevel, 1, kMaxPropLevel));
+    return directions;
+}
+
+}  // namespace
+
+void GameScene::propStopAllTimeProps(int id) {
+    if (id != kPropSlowBall) propStopChangeBallSpeed();
+    if (id != kPropLongBar && id != kPropShortBar && !hasLongBar) propStopBar();
+    if (id != kPropStickyBar) gameLayer->closeStopBallSchedule();
+}
+
+// The paddle's length.
+
+void GameScene::propMakeBarLonger(bool longer) {
+    if (ballsOnField().empty()) return;
+    GameData& model = *gameData;
+    if (!model.longBarOn && !model.shortBarOn) {
+        (longer ? model.longBarOn : model.shortBarOn) = true;
+        model.bar->setBarScale(longer ? kLongBarScale : kShortBarScale);
+        model.bar->setBarLonger();
+    }
+    gameLayer->MakeBarLonger(model.bar->getBarScaleAfterChange(),
+                             longer ? model.longBarTime : model.shortBarTime, longer);
+}
+
+void GameScene::propMakeBarLongerFinished() {
+    gameData->bar->resetBarData();
+    gameData->longBarOn = gameData->shortBarOn = false;
+}
+
+void GameScene::propStopBar() {
+    gameLayer->ResetBar();
+}
+
+// Extra balls.
+
+void GameScene::propIncreaseBallNum() {
+    const std::vector<Ball*> balls = playerBalls();
+    if (balls.empty() || balls.size() > kMostBallsToSplit) return;
+
+    Ball& source = *balls.back();
+    Vec2 first{-source.delta.x, source.delta.y};
+    // The mirror image of a ball that runs along an axis would hide behind it.
+    if (first.x == 0 || first.y == 0) {
+        source.delta = first.x == 0 ? Vec2{-1, 1} : Vec2{1, -1};
+        first = {1, 1};
+    }
+    for (Vec2 direction : splitDirections(first, hub()->propLevel[kPropExtraBalls - 1])) {
+        addSingleBall(source, direction);
+    }
+}
+
+Ball* GameScene::addSingleBall(const Ball& from, Vec2 direction) {
+    Ball* ball = addBallAt(from.position, kBallNormal);
+    bindSprite(*ball, gameLayer->addBall(from.position));
+    ball->shoot(kHitNothing, direction);
+    return ball;
+}
+
+// The safety line.
+
+void GameScene::propAddBottomLine() {
+    gameLayer->addBottomLine(gameData->bottomLineTime);
+}
+
+void GameScene::propAddBottomLineFinished() {
+    gameData->bottomLineOn = gameLayer->isBottomLine = false;
+}
+
+// The fire ball.
+
+void GameScene::propFireBall(float seconds) {
+    for (const Ball* ball : playerBalls()) gameLayer->setFireBall(ball->tag, seconds);
+}
+
+void GameScene::propFireBallFinished() {
+    for (const Ball* ball : playerBalls()) gameLayer->setBallNormal(ball->tag);
+    gameData->fireBallOn = false;
+}
+
+void GameScene::propStopFireBall() {
+    gameLayer->closeFireBall();
+}
+
+// The balls' speed.
+
+void GameScene::propChangeBallSpeed(bool faster) {
+    GameData& model = *gameData;
+    if (!model.slowBallOn && !model.fastBallOn) {
+        (faster ? model.fastBallOn : model.slowBallOn) = true;
+        for (Ball* ball : ballsOnField()) {
+            ball->baseSpeed = ball->ballSpeed;
+            ball->setBallSpeed(ball->baseSpeed * (faster ? kFastBallFactor : kSlowBallFactor));
+        }
+    }
+    gameLayer->changeBallSpeed(faster ? model.fastBallTime : model.slowBallTime, faster);
+}
+
+void GameScene::propChangeBallSpeedFinished() {
+    for (Ball* ball : ballsOnField()) {
+        ball->setBallSpeed(ball->baseSpeed);
+        gameLayer->setBallSpeedNormal(ball->tag);
+    }
+    gameData->slowBallOn = gameData->fastBallOn = false;
+}
+
+void GameScene::propStopChangeBallSpeed() {
+    gameLayer->closeBallSpeed();
+}
+
+// The sticky paddle.
+
+void GameScene::propStopBallOnBar() {
+    gameLayer->stopBall(gameData->stickyBarTime);
+}
+
+void GameScene::propStopBallOnBarFinished() {
+    gameData->stickyBarOn = false;
+}
+
+// The pet's shots.
+
+void GameScene::propChongwuSheji() {
+    gameLayer->ChongwuSheji(gameData->petShotInterval, gameData->petShotTime);
+}
+
+void GameScene::propStopChongwuSheji() {
+    gameLayer->ChongwuShejiOver();
+}
+
+Ball* GameScene::ManagePetBullets() {
+    const Vec2 pet = gameLayer->petArmature->position();
+    Ball* bullet = addBallAt(pet, kBallPetBullet);
+    fireBullet(*bullet, gameLayer->addBullet(pet), {0, 1});
+    return bullet;
+}
+
+// The coin magnet.
+
+void GameScene::propCiTie() {
+    gameLayer->addCiTie(gameData->magnetTime);
+    gameData->magnetOn = true;
+}
+
+void GameScene::propCiTieFinished() {
+    for (const auto& coin : gameData->golds) coin->isAttracted = false;
+    gameData->magnetOn = false;
+}
+
+// Effects that the play field runs by itself.
+
+void GameScene::propChangeZhongliFinished() {
+    gameData->gravityFlippedOn = gameData->gravityUprightOn = false;
+}
+
+void GameScene::propBarReverseControlFinished() {
+    gameData->reverseControlOn = false;
+}

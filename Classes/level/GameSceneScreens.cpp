@@ -1,0 +1,115 @@
+// Switching between the screens of a level, and leaving it.
+
+#include <utility>
+#include "core/MyStatisticsLog.h"
+#include "core/OpenOtherActivity.h"
+#include "core/Screens.h"
+#include "core/TopLayout.h"
+#include "level/FuhuoLayer.h"
+#include "level/GameScene.h"
+#include "level/JiesuanLayer.h"
+#include "level/PauseLayer.h"
+#include "menu/ChooseLevel.h"
+#include "menu/MenuScene.h"
+#include "playfield/GameLayer.h"
+#include "playfield/TouchLayer.h"
+#include "shop/StoreLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kResultsZ = 9999;
+constexpr float kBonusDelay = 0.5f;
+
+void moveOnTo(CurrentLayerTag screen) {
+    hub()->previousLayer = std::exchange(hub()->currentLayer, screen);
+}
+
+void showMapOfCurrentLevel() {
+    hub()->getMenuScene()->changeToChooseLevel(hub()->getMapNum(hub()->currentLevel));
+}
+
+}  // namespace
+
+void GameScene::changeToGameLayer() {
+    gameLayer->removecolorLayer();
+    gameLayer->pauseBtn->setTouchEnabled(true);
+    fuhuoLayer->setVisible(false);
+    pauseLayer->setVisible(false);
+    topLayout->setVisible(false);
+    moveOnTo(CurrentLayerTag::Playing);
+}
+
+void GameScene::changeToPauseLayer() {
+    setTimeScale(1);
+    coverField();
+    fuhuoLayer->setVisible(false);
+    pauseLayer->open();
+    moveOnTo(CurrentLayerTag::Pause);
+}
+
+void GameScene::changeToFuhuoLayer() {
+    coverField();
+    MyStatisticsLog::sendGoFuhuoCount();
+    pauseLayer->setVisible(false);
+    fuhuoLayer->setVisible(true);
+    fuhuoLayer->changeToBoomLayer();
+    topLayout->setVisible(true);
+    hub()->currentLayer = CurrentLayerTag::Revive;
+}
+
+void GameScene::coverField() {
+    gameLayer->addcolorLayer();
+    gameLayer->pauseBtn->setTouchEnabled(false);
+}
+
+void GameScene::createJieSuanLayer(bool victory) {
+    OpenOtherActivity::addResultCount();
+    topLayout->setVisible(true);
+    clearWormHole();
+
+    JiesuanLayer* results = gameLayer->addChild(JiesuanLayer::create(), kResultsZ);
+    victory ? results->victoryResult(stars, score, levelGold) : results->defealtResult(0);
+    runAfter(results, kBonusDelay, [results, forScore = scoreFactor, forGold = goldFactor] {
+        results->addAddition(forScore, forGold);
+    });
+    hub()->currentLayer = CurrentLayerTag::Results;
+}
+
+void GameScene::callStoreLayer(STORELAYER_TYPE page) {
+    storeLayer->setVisible(true);
+    storeLayer->changeToStorePage(page);
+    storeLayer->setSwllowLayer(true);
+    hub()->currentLayer = CurrentLayerTag::LevelStore;
+}
+
+void GameScene::cancelStoreLayer() {
+    storeLayer->setVisible(false);
+    storeLayer->setSwllowLayer(false);
+    // Whichever screen lies under the store, the back key has nothing to do on it.
+    hub()->currentLayer = CurrentLayerTag::Results;
+}
+
+void GameScene::setTouchLayerEnable(bool enabled) {
+    touchLayer->setTouchEnabled(enabled);
+    gameLayer->setBuyPropBtnVisable(enabled);
+    gameLayer->buyPropToggle->setVisible(enabled);
+    gameLayer->buyPropToggle->setTouchEnabled(enabled);
+}
+
+void GameScene::leaveToMap() {
+    hub()->changeMenuSceneTest(showMapOfCurrentLevel);
+}
+
+void GameScene::leaveToLevelStart() {
+    hub()->changeMenuSceneTest([] {
+        showMapOfCurrentLevel();
+        hub()->getMenuScene()->chooseLevel->addTaskLayer(hub()->currentLevel);
+    });
+}
+
+void GameScene::replay() {
+    leaveToLevelStart();
+    hub()->currentLayer = CurrentLayerTag::LeavingLevel;
+}
