@@ -1,6 +1,7 @@
 // The paddle, and the balls and bullets that fly in a level.
 
 #include <utility>
+
 #include "core/Screens.h"
 #include "engine/physics/Physics.h"
 #include "level/GameScene.h"

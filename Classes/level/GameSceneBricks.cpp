@@ -1,6 +1,7 @@
 // The bricks' step of the frame loop, which also finds out that a level is won, and their explosions.
 
 #include <algorithm>
+
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "playfield/GameData.h"

@@ -1,6 +1,7 @@
 // The banner that opens a level, and the panel that counts its targets down.
 
 #include <algorithm>
+
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "playfield/GameLayer.h"

@@ -1,6 +1,7 @@
 // What each power-up does to the level, and how it is undone.
 
 #include <algorithm>
+
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "playfield/GameData.h"

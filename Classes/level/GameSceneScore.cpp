@@ -1,6 +1,7 @@
 // Score, gold and lives while a level runs.
 
 #include <algorithm>
+
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
 #include "level/GameScene.h"

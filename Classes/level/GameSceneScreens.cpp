@@ -1,6 +1,7 @@
 // Switching between the screens of a level, and leaving it.
 
 #include <utility>
+
 #include "core/MyStatisticsLog.h"
 #include "core/OpenOtherActivity.h"
 #include "core/Screens.h"

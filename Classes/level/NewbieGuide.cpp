@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/Screens.h"
 #include "core/TopLayout.h"
 #include "menu/MenuScene.h"

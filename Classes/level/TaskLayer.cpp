@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "level/NewbieGuide.h"

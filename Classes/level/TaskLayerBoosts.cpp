@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "core/GameBeginProp.h"
 #include "core/MyStatisticsLog.h"
 #include "core/Screens.h"
