@@ -36,12 +36,18 @@ public:
     void setZiDanVisable(bool visible);
     void pauseButton(engine::TouchPhase phase);
     void zidanBtn();
+    /// For a button that fires the laser once.
+    void jiguangBtn(engine::Node* button);
     void jinbiTX();
     void initStars();
     /// Sets the share of the star bar that it creeps toward.
     void addStars(float fraction);
     /// The star bar's step; the layer runs it every frame.
     void addPercent();
+    /// A quicker step, which takes the bar to its target within the victory's count-up.
+    void VictoryStarsLoadingBar();
+    /// Adds `digit` to `parent`, to the right of `previous`.
+    static void addScoreSingleNum(engine::Node* parent, const engine::Node* previous, engine::Node* digit);
 
     // Dimming and freezing (GameLayerFreeze.cpp).
 
@@ -103,7 +109,8 @@ public:
     int addShootGridBullet(engine::Vec2 point, float degrees);
     void moveNode(int tag, engine::Vec2 point);
     void moveStopBall(int tag, int x);
-    void removeBall(int tag);
+    static void removeNode(engine::Node* node) { node->removeFromParent(); }
+    void removeBall(int tag) { removeWithCompanion(tag); }
     void removeBullet(int tag) { removeChild(tag); }
 
     int addGridBall(GridType brickType, engine::Vec2 point);
@@ -119,7 +126,7 @@ public:
     /// -1 for a negative id.
     int addProp(int id, engine::Vec2 point);
     void moveProp(int tag, engine::Vec2 point);
-    void removeProp(int tag);
+    void removeProp(int tag) { removeWithCompanion(tag); }
     int addGold(engine::Vec2 point, GoldType value);
     void moveGold(int tag, engine::Vec2 point) { moveNode(tag, point); }
     /// The coin waits in its pool for reuse.
@@ -129,6 +136,10 @@ public:
     /// Hole 1 or 2 gulps.
     void scaleWormHole(int hole);
     void deleteWormHole();
+    /// Has the controller place the holes again every few seconds, until `closeWormHole`.
+    void addWormHole();
+    void beginWormHole();
+    void closeWormHole();
 
     // Bodies and contacts (GameLayerPhysics.cpp).
 
@@ -279,10 +290,7 @@ private:
     using EffectEnd = void (GameLayer::*)();
     struct Blast;
     /// Effects that are reused in turn.
-    struct EffectPool {
-        std::vector<engine::Armature*> effects;
-        std::size_t next = 0;
-    };
+    using EffectPool = std::vector<engine::Armature*>;
 
     void initBackground();
     void initHud();
@@ -301,10 +309,12 @@ private:
     engine::Node* createBrickPicture(GridType type, int faceTag);
     /// Adds the sprite of a model object, with its body, and returns `tag`.
     int addObject(engine::Node* sprite, int tag, engine::Vec2 point, int z, BODY_TYPE body);
+    void removeWithCompanion(int tag);
     int addBulletSprite(engine::Sprite* bullet, engine::Vec2 point);
     engine::Body* bodyOf(int tag) const;
     engine::Vec2 headingOf(int tag) const;
     void setPhysicsSpeed(float speed);
+    void raiseStarBar(float step, float popScale);
     void setBossPaused(bool paused);
     /// Keeps the safety line and the gravity mark in step with their flags.
     void onDraw();
@@ -322,7 +332,7 @@ private:
     bool endPairedEffect(std::string_view timer, bool& flag, bool& opposite);
 
     void fillPool(EffectPool& pool, int count, std::string_view animation, float scale);
-    void playFromPool(EffectPool& pool, engine::Vec2 point, float seconds);
+    void playFromPool(const EffectPool& pool, std::size_t& index, engine::Vec2 point, float seconds);
     void addBriefly(engine::Node* effect, engine::Vec2 point, int z, float seconds);
 
     /// Not during the opening banner, a pause, a blast or the end of the level.
@@ -355,11 +365,14 @@ private:
     std::vector<engine::Ptr<engine::Armature>> coinPool;
     EffectPool coinGlowPool;
     EffectPool bombEffectPool;
+    std::size_t coinGlowIndex = 0;
+    std::size_t bombEffectIndex = 0;
 
     // The victory's count-up.
     int victoryTimeLeft = 0;
     int livesToCount = 0;
     float timeStep = 0;
+    float starStep = 0;
     float scoreStep = 0;
     float goldStep = 0;
 };

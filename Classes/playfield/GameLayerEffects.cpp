@@ -53,17 +53,17 @@ void GameLayer::addGridScore(Vec2 point, int value) {
 }
 
 void GameLayer::fillPool(EffectPool& pool, int count, std::string_view animation, float scale) {
-    while (std::ssize(pool.effects) < count) {
+    while (std::ssize(pool) < count) {
         Armature* effect = addChild(Armature::create(animation), fieldZ::kEffects);
         effect->setScale(scale);
         effect->setVisible(false);
-        pool.effects.push_back(effect);
+        pool.push_back(effect);
     }
 }
 
-void GameLayer::playFromPool(EffectPool& pool, Vec2 point, float seconds) {
-    Armature* effect = pool.effects[pool.next];
-    pool.next = (pool.next + 1) % pool.effects.size();
+void GameLayer::playFromPool(const EffectPool& pool, std::size_t& index, Vec2 point, float seconds) {
+    Armature* effect = pool[index];
+    index = (index + 1) % pool.size();
     effect->setPosition(point);
     effect->setVisible(true);
     effect->play(0);
@@ -75,7 +75,7 @@ void GameLayer::initZhadanTX() {
 }
 
 void GameLayer::addzhadanGridEffect(Vec2 point) {
-    playFromPool(bombEffectPool, point, 1);
+    playFromPool(bombEffectPool, bombEffectIndex, point, 1);
 }
 
 void GameLayer::initGoldTXs() {
@@ -83,7 +83,7 @@ void GameLayer::initGoldTXs() {
 }
 
 void GameLayer::addGoldTXEffect(Vec2 point) {
-    playFromPool(coinGlowPool, point, 1.5f);
+    playFromPool(coinGlowPool, coinGlowIndex, point, 1.5f);
 }
 
 void GameLayer::zhadanGrid(Grid* bomb) {

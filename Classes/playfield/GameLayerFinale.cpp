@@ -118,6 +118,7 @@ void GameLayer::VictoryAnimation() {
     livesToCount = scene_->lives - 1;
     victoryTimeLeft = scene_->remainingTime;
     timeStep = static_cast<float>(victoryTimeLeft) / kCountTicks;
+    starStep = (starTargetPercent - starBar->percent()) / kCountTicks;
     scoreStep = (static_cast<float>(scene_->score) - shownScore) / kCountTicks;
     goldStep = (static_cast<float>(scene_->levelGold) - shownGold) / kCountTicks;
 

@@ -82,6 +82,12 @@ void GameLayer::refreshplayerScores(int score) {
     starBar->child<BitmapLabel>(hudTag::kScoreLabel)->setNumber(score);
 }
 
+void GameLayer::addScoreSingleNum(Node* parent, const Node* previous, Node* digit) {
+    constexpr float kOverlap = 1;
+    digit->setPosition({previous->x() + (previous->size().width + digit->size().width) / 2 - kOverlap, 0});
+    parent->addChild(digit);
+}
+
 void GameLayer::refreshplayerGold(int gold) {
     starBar->child<BitmapLabel>(tag::kGoldLabel)->setNumber(gold);
 }
@@ -131,6 +137,11 @@ void GameLayer::zidanBtn() {
     setZiDanVisable(false);
 }
 
+void GameLayer::jiguangBtn(Node* button) {
+    playJiGuang();
+    button->setVisible(false);
+}
+
 void GameLayer::startPetShooting() {
     if (scene_->gameData->ballWaiting) scene_->shoot();
     scene_->gameData->addProps(kPropPetShooting);
@@ -151,12 +162,20 @@ void GameLayer::addStars(float fraction) {
 }
 
 void GameLayer::addPercent() {
+    raiseStarBar(1, 1.2f);
+}
+
+void GameLayer::VictoryStarsLoadingBar() {
+    raiseStarBar(starStep, 1.1f);
+}
+
+void GameLayer::raiseStarBar(float step, float popScale) {
     if (starBar->percent() >= starTargetPercent) return;
-    starBar->setPercent(starBar->percent() + 1);
+    starBar->setPercent(starBar->percent() + step);
     const std::pair<Sprite*, float> marks[] = {{starImage1, 40}, {starImage2, 60}, {starImage3, 100}};
     for (const auto& [mark, percent] : marks) {
         if (starBar->percent() < percent || mark->isVisible()) continue;
         mark->setVisible(true);
-        mark->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));
+        mark->run(sequence(scaleTo(0.1f, popScale), scaleTo(0.1f, 1)));
     }
 }

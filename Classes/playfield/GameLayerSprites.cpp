@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "engine/physics/Physics.h"
+#include "level/GameScene.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 #include "playfield/PlayerPet.h"
@@ -19,6 +20,8 @@ constexpr int kCoinPoolSize = 100;
 constexpr int kWormHoleTags[] = {55555, 55556};
 constexpr float kWormHoleTurnSeconds = 1.5f;
 constexpr int kGulpAction = 1;
+constexpr float kWormHoleRenewalSeconds = 5;
+constexpr std::string_view kWormHoleTimer = "wormHoles";
 
 std::string_view propPicture(int id) {
     switch (id) {
@@ -108,7 +111,7 @@ void GameLayer::moveStopBall(int tag, int x) {
     if (Node* ball = findChild(tag)) ball->setX(static_cast<float>(x));
 }
 
-void GameLayer::removeBall(int tag) {
+void GameLayer::removeWithCompanion(int tag) {
     removeChild(tag);
     removeChild(tag + kCompanionTagOffset);
 }
@@ -179,10 +182,6 @@ void GameLayer::moveProp(int tag, Vec2 point) {
     moveNode(tag + kCompanionTagOffset, point);
 }
 
-void GameLayer::removeProp(int tag) {
-    removeBall(tag);
-}
-
 void GameLayer::initGolds() {
     for (int count = 0; count < kCoinPoolSize; ++count)
         coinPool.emplace_back(Armature::create("jinbiAnimation"));
@@ -224,4 +223,16 @@ void GameLayer::deleteWormHole() {
     for (int tag : kWormHoleTags) {
         if (Node* hole = findChild(tag)) hole->setVisible(false);
     }
+}
+
+void GameLayer::addWormHole() {
+    timers().every(kWormHoleTimer, kWormHoleRenewalSeconds, [this](float) { beginWormHole(); });
+}
+
+void GameLayer::beginWormHole() {
+    if (scene_) scene_->initWormHole();
+}
+
+void GameLayer::closeWormHole() {
+    timers().cancel(kWormHoleTimer);
 }
