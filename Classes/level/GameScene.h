@@ -84,6 +84,7 @@ public:
     static GridType getGridType(int kind);
     int timeAddition(int seconds) const;
     int lifeAddition(int count) const;
+    void initWormHole();
     void clearWormHole();
 
     // The goal (GameSceneGoal.cpp).
@@ -246,7 +247,6 @@ private:
     void coverFootprint(int cell, int width, int height);
     Grid* createGrid(int cell, int width, int height);
     void initMoveGrid(int cell, bool horizontal);
-    void initWormHole();
 
     // The goal.
     void addTargetLayer();

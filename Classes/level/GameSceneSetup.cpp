@@ -216,4 +216,5 @@ void GameScene::initWormHole() {
 void GameScene::clearWormHole() {
     hasWormHoles_ = false;
     gameLayer->deleteWormHole();
+    gameLayer->closeWormHole();
 }
