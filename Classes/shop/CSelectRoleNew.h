@@ -39,6 +39,7 @@ public:
 private:
     using Cards = std::vector<engine::Ptr<SelectLayerRow>>;
     enum class Currency { Diamonds, Gold };
+    struct BonusLook;
 
     /// What buying or levelling up a card costs.
     struct Offer {
@@ -53,7 +54,7 @@ private:
     // The screen and its carousels.
     void initPanels();
     void initPageView();
-    ZJPageView* addCarousel(LAYER_TYPE kind, int count, Cards& cards);
+    ZJPageView* addCarousel(LAYER_TYPE kind, std::size_t count, Cards& cards);
     void changeToRoleLayer() { showList(LAYER_TYPE::Roles); }
     void changeToPetLayer() { showList(LAYER_TYPE::Pets); }
     void showList(LAYER_TYPE kind);
@@ -62,29 +63,39 @@ private:
     bool showsRoles() const { return kind_ == LAYER_TYPE::Roles; }
     ZJPageView* shownPageView() const { return showsRoles() ? rolePageView : petPageView; }
     const Cards& shownCards() const { return showsRoles() ? roleCards_ : petCards_; }
+    bool owns(int id) const { return shownCards()[id - 1]->isOwned(); }
 
     // The panels (CSelectRoleNewPanels.cpp).
     void refreshRole(int id);
     void refreshPet(int id);
-    void refreshRoleValues(const roleDataConfig& role, int level);
-    void refreshExtraLives(int lives);
-    void refreshOwnedRole(const roleDataConfig& role, int level);
+    // What each role gives, at its level and at the next.
+    void refreshRole_1(const roleDataConfig& role);
+    void refreshRole_2(const roleDataConfig& role);
+    void refreshRole_3(const roleDataConfig& role);
+    void refreshRole_4(const roleDataConfig& role);
+    void refreshRole_5(const roleDataConfig& role);
+    void refreshRole_6(const roleDataConfig& role);
+    void showBonus(const roleDataConfig& role, const BonusLook& look);
+    void showBonusLook(const BonusLook& look);
+    /// The upgrade level that the panel goes by: 0 for a role that is not owned.
+    int shownLevel(int id) const;
+    void refreshRoleOffer(const roleDataConfig& role);
     void changeStars(int count);
     void refreshBtnShengji(int price);
     void refreshBtnGoldBuy(int price);
     void refreshBtnDiamondBuy(int price);
     void refreshPetBtnDiamondBuy(int price);
-    void showPrice(engine::Node* panel, Currency currency, int price);
+    void showPrice(engine::BitmapLabel* label, Currency currency, int price);
 
     // Buying, levelling up and deploying (CSelectRoleNewActions.cpp).
     void buyOrChuZhan();
     void deploy(int id);
+    static void moveBadge(const Cards& cards, int id);
     void askToBuy();
     void buy(int id);
     void UpLvBtn();
     void upLv();
     void addupLvSuccessTX();
-    void dropQuestion();
 
     LAYER_TYPE kind_ = LAYER_TYPE::Roles;
     /// The card in the middle.

@@ -34,9 +34,10 @@ private:
     void close();
     void beginScroll(const TurnTableInfos& sectors);
     void endScroll(int sectorId);
-    void flyReward();
+    void flyReward(engine::Vec2 target);
     /// Credits the reward that is owed, if any, and gives the screen its touches back.
     void settle();
+    /// Null while no scene stands.
     static TopLayout* getTopLayout();
 
     engine::Node* root_ = nullptr;

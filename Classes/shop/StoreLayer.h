@@ -46,15 +46,17 @@ private:
         engine::Node* layout = nullptr;
         std::vector<engine::Ptr<MyStoreRow>> rows;
 
-        void place(MyStoreRow* row);
+        void setHighlighted(bool on) const;
     };
 
     void initBackground();
     void initButtons();
     void initListView();
     void initPageView();
-    void pushBackGold(MyStoreRow* row) { gold_.place(row); }
-    void pushBackTili(MyStoreRow* row) { stamina_.place(row); }
+    void pushBackGold(const ExchangeInfo* info) { addRow(gold_, info); }
+    void pushBackTili(const ExchangeInfo* info) { addRow(stamina_, info); }
+    /// Does nothing once the page is full.
+    void addRow(Page& page, const ExchangeInfo* info);
     /// A tab was tapped.
     void buy(STORELAYER_TYPE page);
     void back();

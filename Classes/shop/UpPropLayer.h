@@ -37,6 +37,5 @@ private:
     engine::Node* root_ = nullptr;
     engine::Node* popup_ = nullptr;
     engine::Node* dimLayer_ = nullptr;
-    engine::Node* blocker_ = nullptr;
     std::vector<PropPanel> panels_;
 };

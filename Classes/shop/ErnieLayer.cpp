@@ -1,0 +1,226 @@
+#include "shop/ErnieLayer.h"
+
+#include <utility>
+
+#include "core/Screens.h"
+#include "core/SwllowTouchesLayer.h"
+#include "core/TopLayout.h"
+#include "core/TurnTableDict.h"
+#include "engine/base/Random.h"
+#include "level/GameScene.h"
+#include "menu/MenuScene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Wheel {
+    const char* name;
+    int price;
+    const char* priceLabel;
+    int petTag;
+    const char* petPicture;
+};
+
+constexpr Wheel kWheels[] = {
+    {"turnTable_1", 1000, "cost_1000", 22354, "juesedau/chongwudatu03.png"},
+    {"turnTable_2", 1500, "cost_1500", 22353, "juesedau/chongwudatu04.png"},
+    {"turnTable_3", 2000, "cost_2000", 22320, "juesedau/chongwudatu05.png"},
+};
+constexpr int kWheelCount = std::size(kWheels);
+/// The price of a wheel that only the table has.
+constexpr int kDefaultPrice = 1000;
+constexpr int kShortOfGoldTip = 1103;
+
+constexpr Vec2 kAxle{240, 435};
+constexpr float kFullTurns = 18 * 360;
+constexpr float kSectorDegrees = 45;
+/// The pointer rests at least this far inside its sector.
+constexpr float kEdgeMargin = 10;
+constexpr float kDegreesPerSecond = 1000;
+constexpr float kRestSeconds = 0.5f;
+constexpr const char* kWinGlow = "faguangTX";
+
+constexpr int kBlockerZ = 100;
+constexpr int kFlightZ = 60;
+constexpr float kShowOffScale = 1.5f;
+constexpr float kShowOffSeconds = 1;
+constexpr float kFlightSeconds = 1;
+
+const Wheel* wheelOf(int id) {
+    return id >= 1 && id <= kWheelCount ? &kWheels[id - 1] : nullptr;
+}
+
+/// The last sector whose band holds the draw; 0 when there is none.
+int sectorOf(const TurnTableInfos& wheel, float draw) {
+    int id = 0;
+    for (const TurnTableInfo& sector : wheel.sectors) {
+        if (sector.minNum < draw && draw <= sector.maxNum) id = sector.id;
+    }
+    return id;
+}
+
+/// How far the sector's middle lies clockwise from the pointer before the wheel has turned.
+float angleOf(int sectorId) {
+    return (sectorId - 1) * kSectorDegrees;
+}
+
+Vec2 counterOf(const TopLayout& bar, const std::string& reward) {
+    if (reward == "diamond") return bar.getDiamondPos();
+    if (reward == "gold") return bar.getGoldPos();
+    if (reward == "tili") return bar.getTiliPos();
+    if (reward == "pet") return bar.getPetPos();
+    return {};
+}
+
+void credit(const TurnTableInfo& won) {
+    if (won.reward == "diamond") hub()->changePlayerDiamond(won.value, true);
+    if (won.reward == "gold") hub()->changePlayerGold(won.value, true);
+    if (won.reward == "tili") hub()->changePlayerTili(won.value, true);
+    if (won.reward == "pet") hub()->buyPet(won.value, true);
+}
+
+void addHalo(Node* icon) {
+    Sprite* halo = icon->addChild(Sprite::create("ui/game/waifaguang.png"), -1);
+    halo->setPosition(icon->size().center());
+    halo->setScale(0.5f);
+    halo->run(
+        sequence(delay(kShowOffSeconds), together(rotateBy(kFlightSeconds, 360), fadeOut(kFlightSeconds))));
+}
+
+}  // namespace
+
+bool ErnieLayer::init() {
+    setTouchMode(TouchMode::OneByOne);
+    setTouchEnabled(true);
+    addDimBackdrop(this, -2);
+
+    root_ = addCenteredLayout(this, "Big/ernieLayer.ExportJson", 1);
+    root_->setScale(0);
+    root_->run(popIn());
+    spinButton_ = root_->child<Button>(kSpinTag);
+    onTap(spinButton_, [this] { PaidScroll(); });
+    onTap(root_->child<Button>(kCloseTag), [this] { close(); });
+
+    animations().load("Animation/jiemTX/zhuanpandeng_TX/zhuanpandeng_TX.ExportJson");
+    lamps_ = root_->addChild(Armature::create("zhuanpandeng_TX"), -1);
+    lamps_->setPosition(kAxle);
+    for (const Wheel& wheel : kWheels)
+        root_->child(wheel.name)->child<Sprite>(wheel.petTag)->setPicture(wheel.petPicture);
+    setTurnTableID(kWheelCount);
+    return true;
+}
+
+void ErnieLayer::setTurnTableID(int id) {
+    wheelId_ = id;
+    for (const Wheel& wheel : kWheels) root_->child(wheel.name)->setVisible(false);
+    if (const Wheel* wheel = wheelOf(id)) wheel_ = root_->child(wheel->name);
+    wheel_->setVisible(true);
+    wheel_->child(kWinGlow)->setVisible(false);
+}
+
+void ErnieLayer::setFreeTurnTable(bool) {
+    spinButton_->setVisible(true);
+    spinButton_->setTouchEnabled(true);
+    for (const Wheel& wheel : kWheels)
+        spinButton_->child(wheel.priceLabel)->setVisible(&wheel == wheelOf(wheelId_));
+}
+
+void ErnieLayer::PaidScroll() {
+    const TurnTableInfos* sectors = TurnTableDict::getInstance()->getTurnTable(wheelId_ - 1);
+    if (!sectors) return;
+
+    const Wheel* wheel = wheelOf(wheelId_);
+    const int price = wheel ? wheel->price : kDefaultPrice;
+    if (hub()->gold < price) {
+        askQuestion(this, this, tipText(kShortOfGoldTip));
+        return;
+    }
+    beginScroll(*sectors);
+    spinButton_->setTouchEnabled(false);
+    hub()->changePlayerGold(-price, false);
+}
+
+void ErnieLayer::beginScroll(const TurnTableInfos& sectors) {
+    const float draw = gameRandom().between(0, 100);
+    const int sectorId = sectorOf(sectors, draw);
+    reward_ = sectors.getTurnTableInfoFromID(sectorId);
+
+    const float play = kSectorDegrees - 2 * kEdgeMargin;
+    const float minAngle = 360 - angleOf(sectorId) - play / 2;
+    const float finalAngle = gameRandom().between(minAngle, minAngle + play);
+    logInfo("random:%f ,finalAngle : %f,minAngle : %f,rewardID : %d", draw, finalAngle, minAngle, sectorId);
+
+    if (wheel_->rotation() > kFullTurns) wheel_->setRotation(wheel_->rotation() - kFullTurns);
+    const float degrees = kFullTurns + finalAngle - wheel_->rotation();
+    wheel_->child(kWinGlow)->setVisible(false);
+    wheel_->stopAllActions();
+    wheel_->run(sequence(rotateBy(degrees / kDegreesPerSecond, degrees, ease::exponentialInOut),
+                         call([this] { lamps_->setMovementPaused(true); }), delay(kRestSeconds),
+                         call([this, sectorId] { endScroll(sectorId); })));
+
+    lamps_->setMovementPaused(false);
+    lamps_->play(0);
+    playSound(ManageMusic::soundZhuanpan);
+    blocker_ = CommonFunc::addSwllowLayer(kBlockerZ, director().runningScene(), kBlockerTag);
+}
+
+void ErnieLayer::endScroll(int sectorId) {
+    setFreeTurnTable(false);
+    Node* glow = wheel_->child(kWinGlow);
+    glow->setRotation(angleOf(sectorId));
+    glow->setVisible(true);
+
+    TopLayout* bar = getTopLayout();
+    if (!reward_ || !bar) {
+        settle();
+        return;
+    }
+    playSound(ManageMusic::soundZhongjiang);
+    // A level has no pet shortcut of its own for the pet to fly to.
+    if (reward_->reward == "pet" && hub()->getGameScene()) bar->addChongWuBtn();
+    flyReward(counterOf(*bar, reward_->reward));
+}
+
+void ErnieLayer::flyReward(Vec2 target) {
+    const Node* source = wheel_->child(format("award_%d", reward_->id))->child("Image_63");
+    Node* icon = addChild(source->clone(), kFlightZ);
+    icon->setPosition(toLocal(source->worldPosition()));
+    addHalo(icon);
+    icon->run(sequence(scaleTo(kShowOffSeconds / 2, kShowOffScale), delay(kShowOffSeconds / 2),
+                       together(moveTo(kFlightSeconds, toLocal(target)), fadeOut(kFlightSeconds),
+                                scaleTo(kFlightSeconds / 2, 1)),
+                       call([this] { settle(); }), delay(1), removeSelf()));
+}
+
+void ErnieLayer::settle() {
+    if (const TurnTableInfo* won = std::exchange(reward_, nullptr)) credit(*won);
+    if (TopLayout* bar = getTopLayout()) bar->closeChongWuBtn();
+    if (Node* blocker = std::exchange(blocker_, nullptr)) blocker->removeFromParent();
+}
+
+void ErnieLayer::onExit() {
+    // Closed from outside in mid-spin: the spin has been paid for, and its blocker would stay for ever.
+    if (blocker_ && MyGame::existing()) settle();
+}
+
+TopLayout* ErnieLayer::getTopLayout() {
+    if (MenuScene* menu = hub()->readyMenuScene()) return menu->topLayout;
+    if (GameScene* level = hub()->readyGameScene()) return level->topLayout;
+    return nullptr;
+}
+
+void ErnieLayer::yesBtn(MyAlertLayout* alert) {
+    if (hub()->currentLayer != CurrentLayerTag::LevelMap) return;
+    hub()->openStore(STORELAYER_TYPE::Gold);
+    alert->removeFromParent();
+}
+
+void ErnieLayer::noBtn(MyAlertLayout* alert) {
+    alert->removeFromParent();
+}
+
+void ErnieLayer::close() {
+    playClose();
+    hub()->removeTurnTableLayer();
+}
