@@ -134,8 +134,6 @@ void ChooseLevel::dismiss() {
     removeChild(TreasureBoxAlert::kTag);
     hub()->removeTurnTableLayer();
     hub()->removeTaskLayer();
-    // A hand that points into the popup goes with it.
-    if (hub()->taskLayer) hub()->removeNewBieLayer();
 }
 
 bool ChooseLevel::onTouchBegan(const Touch& touch) {

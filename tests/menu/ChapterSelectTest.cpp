@@ -1,0 +1,99 @@
+#include "core/TopLayout.h"
+#include "tests/menu/MenuTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class ChapterSelect : public harness::MenuTest {
+protected:
+    static Node* planet(int chapter) { return menu().chooseBigLevel->pageView->getPageAtIndex(chapter - 1); }
+    float currentDotX() { return game.shown(14866)->x(); }
+    void swipe(float distance) {
+        game.drag({240, 450}, {240 + distance, 450});
+        game.runFor(300ms);
+    }
+};
+
+TEST_F(ChapterSelect, EntersOnlyThePlanetsWithoutClouds) {
+    launchToChapters(11);
+    EXPECT_EQ(currentDotX(), 240);
+    EXPECT_FALSE(planet(2)->findChild("XINGQIUYUN"));
+    EXPECT_TRUE(planet(3)->findChild("XINGQIUYUN"));
+
+    swipe(-60);
+    EXPECT_EQ(currentDotX(), 260);
+    tapButton(ChooseBigLevel::kStartButtonTag);
+    game.tap(planet(3));
+    game.runFor(kCoverTime);
+    EXPECT_EQ(screen(), CurrentLayerTag::ChapterSelect);
+
+    swipe(200);
+    EXPECT_EQ(currentDotX(), 220);
+    game.tap(planet(1));
+    game.runFor(kCoverTime);
+    EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+    EXPECT_EQ(map().mapNum, 1);
+}
+
+TEST_F(ChapterSelect, PutsEverythingBackAfterADiveEvenWithTwoFingers) {
+    launchToChapters(1);
+    const Vec2 start = game.shown(ChooseBigLevel::kStartButtonTag)->worldPosition();
+    game.press(planet(1)->worldPosition(), 1);
+    game.tap(start);
+    game.runFor(500ms);
+    game.release(1);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(menu().topLayout->position(), Vec2{});
+
+    native::nativeBack();
+    EXPECT_EQ(game.shown(ChooseBigLevel::kStartButtonTag)->worldPosition(), start);
+    EXPECT_NEAR(planet(1)->scale(), 0.436, 0.001);
+}
+
+TEST_F(ChapterSelect, AsksOnceBeforeLoggingOut) {
+    launchToChapters(1);
+    tapCornerBack();
+    tapCornerBack();
+    EXPECT_EQ(game.alertText(), "Are you sure to exit login?");
+    game.answerAlert(false);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_THAT(game.host.calls, Not(Contains("logout()")));
+
+    tapCornerBack();
+    game.answerAlert(true);
+    EXPECT_THAT(game.host.calls, Contains("logout()"));
+    EXPECT_EQ(game.alertText(), "");
+}
+
+using CornerMenu = harness::MenuTest;
+
+TEST_F(CornerMenu, SwitchesSoundAndRemembersIt) {
+    constexpr int kMusic = 14873;
+    constexpr int kEffects = 14879;
+    launchToChapters(1);
+    tapInCorner(kMusic);
+    tapButton(kEffects);
+    EXPECT_FALSE(game.audio.isMusicPlaying());
+    EXPECT_EQ(game.audio.effectsVolume, 0);
+
+    game.restart();
+    tapButton(MenuLayer::kGuestButtonTag);
+    EXPECT_FALSE(game.shown<Button>(kMusic)->isBright() || game.shown<Button>(kEffects)->isBright());
+    tapInCorner(kMusic);
+    EXPECT_TRUE(game.audio.isMusicPlaying());
+}
+
+TEST_F(CornerMenu, FoldsAtATouchElsewhereAndLetsItThrough) {
+    constexpr int kShare = 14875;
+    launchToMap(1);
+    tapInCorner(kShare);
+    EXPECT_THAT(game.host.calls, Contains("toShareActivity()"));
+
+    openWith(kGiftButton);
+    EXPECT_TRUE(hub()->giftLayer);
+    EXPECT_FLOAT_EQ(game.shown(kShare)->scale(), 0.1f);
+}
+
+}  // namespace

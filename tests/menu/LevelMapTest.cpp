@@ -1,0 +1,159 @@
+#include "core/BigLevelDict.h"
+#include "level/TaskLayer.h"
+#include "tests/menu/MenuTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class LevelMap : public harness::MenuTest {
+protected:
+    bool waitForPopup() {
+        return game.runUntil([] { return hub()->taskLayer != nullptr; });
+    }
+    /// Where the chapter's picture lies on the screen.
+    Rect pictureArea(const std::string& name) {
+        const Node* picture = shownPicture(name);
+        return picture->worldTransform().apply(picture->box());
+    }
+    static int starsOn(int level) {
+        return static_cast<int>(
+            std::ranges::count_if(map().markerOf(level)->node->children(), [](Node* part) {
+                const auto* sprite = dynamic_cast<Sprite*>(part);
+                return sprite && sprite->isVisible() && sprite->picture().name == "zhujiem/xiaoxingx.png";
+            }));
+    }
+};
+
+TEST_F(LevelMap, MarkersShowTheirStarsAndOnlyOpenOnesCanBeChosen) {
+    launchToMap(3, {{"bestStars_1", 3}, {"bestStars_2", 2}, {"bestStars_3", 1}});
+    EXPECT_THAT((std::array{starsOn(1), starsOn(2), starsOn(3), starsOn(4)}), ElementsAre(3, 2, 1, 0));
+
+    tapMarker(4);
+    EXPECT_FALSE(hub()->taskLayer);
+    tapMarker(2);
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "2");
+    EXPECT_EQ(game.saved("currentLevel"), 2);
+    EXPECT_EQ(map().ship->position(), placeOf(3));
+}
+
+TEST_F(LevelMap, OpensAtTheLevelsEndAndCoversEveryScreen) {
+    for (const Size frame : {Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}}) {
+        game.framePixels = frame;
+        launchToMap(20);
+        EXPECT_NEAR(pictureArea("ui/game/02map.jpg").y, 0, 0.1);
+
+        launchToMap(21);
+        const Rect area = pictureArea("ui/game/02map.jpg");
+        EXPECT_NEAR(area.top(), std::max(850.0f, hub()->visibleSize.height), 0.1);
+        EXPECT_NEAR(area.width, hub()->visibleSize.width, 0.1);
+    }
+}
+
+TEST_F(LevelMap, FollowsADragAsFarAsItsEdgesUnlessItFits) {
+    launchToMap(1);
+    game.drag({2, 600}, {2, 10}, 100ms);
+    game.runFor(5s);
+    EXPECT_NEAR(pictureArea("ui/game/01map.jpg").top(), 800, 0.1);
+
+    game.framePixels = {480, 1700};
+    launchToMap(9);
+    game.drag({2, 600}, {2, 100});
+    EXPECT_EQ(map().mapContainer->y(), 0);
+}
+
+TEST_F(LevelMap, PortalsLeadToTheChaptersThatAreOpen) {
+    launchToMap(11);
+    scrollTo(map().nextPortal);
+    game.tap(map().nextPortal);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(map().mapNum, 2);
+    EXPECT_TRUE(shownPicture("chooseLevel/chuansongms.png"));
+
+    scrollTo(map().lastPortal);
+    game.tap(map().lastPortal);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(map().mapNum, 1);
+    EXPECT_FALSE(map().lastPortal->isShown());
+    EXPECT_FALSE(shownPicture("chooseLevel/chuansongms.png"));
+
+    scrollTo(map().nextPortal);
+    game.tap(map().nextPortal);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(map().mapNum, 2);
+
+    launchToMap(50);
+    EXPECT_FALSE(map().nextPortal->isShown());
+}
+
+TEST_F(LevelMap, TheShipFliesToANewLevelAndNothingInterruptsIt) {
+    returnFromWinning(3);
+    EXPECT_EQ(map().ship->position(), placeOf(3));
+    native::nativeBack();
+    tapCornerBack();
+    tapShortcut("englishUI/daojzi.png");
+    ASSERT_FALSE(hub()->taskLayer);
+
+    ASSERT_TRUE(waitForPopup());
+    game.runFor(kCoverTime);
+    EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+    EXPECT_EQ(map().ship->position(), placeOf(4));
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "4");
+    EXPECT_EQ(game.saved("currentLevel"), 4);
+    EXPECT_FALSE(hub()->newBestLevel);
+    game.startLevel();
+}
+
+TEST_F(LevelMap, TheShipFliesThroughThePortalToANewChapter) {
+    returnFromWinning(10);
+    const BigLevelConfig& chapter = *BigLevelDict::getInstance()->getLevelConfig(1);
+    EXPECT_TRUE(game.runUntil([&] {
+        return map().ship->position().distance({chapter.nextPosX, chapter.nextPosY}) < 1;
+    }));
+
+    ASSERT_TRUE(waitForPopup());
+    game.runFor(kCoverTime);
+    EXPECT_EQ(map().mapNum, 2);
+    EXPECT_EQ(map().ship->position(), placeOf(11));
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "11");
+    game.startLevel();
+}
+
+TEST_F(LevelMap, TheShipStaysWhenItIsNotOnTheLevelBefore) {
+    launchToChapters(5, {{"currentLevel", 2}});
+    hub()->newBestLevel = true;
+    game.goToMap();
+    game.runFor(6s);
+    EXPECT_FALSE(hub()->taskLayer);
+    EXPECT_EQ(map().ship->position(), placeOf(2));
+}
+
+TEST_F(LevelMap, LeavesOutWhatTheTablesLackOrForbid) {
+    game.overrideAsset(
+        "xml/level.xml",
+        "<levels><data level='1' posX='100' posY='200'/><data level='3' posX='300' posY='300'/>"
+        "<data level='4' posX='100' posY='400'/></levels>");
+    game.overrideAsset("res/kvrConfigData.xml", "<config><data key='1005' value='3'/></config>");
+    game.overrideAsset("xml/treasureBox.xml", "<chests/>");
+    launchToMap(1);
+
+    EXPECT_TRUE(map().markerOf(1) && map().markerOf(3));
+    EXPECT_FALSE(map().markerOf(2) || map().markerOf(4) || game.shown(kChestButton));
+    EXPECT_TRUE(game.logged("Level 2 has no row") && game.logged("Chest 1 has no row"));
+
+    menu().changeToChooseLevel(4);
+    EXPECT_TRUE(game.logged("Chapter 4 has no row"));
+    menu().changeToChooseLevel(6);
+    EXPECT_EQ(map().mapNum, 1);
+}
+
+TEST_F(LevelMap, ShortcutsShowTheDeployedRoleAndPet) {
+    launchToMap(1);
+    EXPECT_TRUE(shownPicture("xuanzjsjm/toux.png") && shownPicture("xuanzjsjm/chongw01.png"));
+    hub()->buyRole(3, false);
+    hub()->buyPet(4, false);
+    EXPECT_TRUE(shownPicture("xuanzjsjm/toux02.png") && shownPicture("xuanzjsjm/chongw04.png"));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "core/ExchangeDict.h"
+#include "core/OpenOtherActivity.h"
+#include "menu/TreasureBoxAlert.h"
+#include "tests/menu/MenuTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kOpenChest = 22542;
+constexpr int kTakeGift = 12334;
+constexpr int kCloseGift = 12333;
+
+class Chest : public harness::MenuTest {
+protected:
+    void openPopup(int stars, const std::string& thirdReward = "reward_3='tili' value_3='7'") {
+        game.overrideAsset(
+            "xml/treasureBox.xml",
+            "<chests><data treasureBoxID='1' openStars='12' posX='240' posY='400' value_1='81' "
+            "value_2='802' " +
+                thirdReward + "/></chests>");
+        launchToMap(1, {{"TotalStars", stars}, {"MyGameGolds", 0}, {"MyGameDiamonds", 0}});
+        openWith(kChestButton);
+    }
+};
+
+TEST_F(Chest, PaysAfterItsAdvertisementAndStaysOpen) {
+    openPopup(12);
+    EXPECT_TRUE(game.showsText("81") && game.showsText("802") && game.showsText("7"));
+    tapButton(kOpenChest);
+    EXPECT_THAT(game.host.calls, Contains("toAdActivity(3)"));
+    EXPECT_FALSE(game.shown<TreasureBoxAlert>());
+    EXPECT_EQ(hub()->gold, 0);
+    EXPECT_TRUE(game.shownAnimation("TreasureBox"));
+
+    const int stamina = hub()->stamina;
+    native::clickAD(kAdChest);
+    game.step();
+    EXPECT_THAT((std::array{hub()->diamonds, hub()->gold, hub()->stamina}),
+                ElementsAre(81, 802, stamina + 7));
+    EXPECT_FALSE(game.shownAnimation("TreasureBox"));
+
+    game.restart();
+    game.goToMap();
+    openWith(kChestButton);
+    EXPECT_FALSE(game.shown<TreasureBoxAlert>());
+}
+
+TEST_F(Chest, OnlyShowsWhatItHoldsWithTooFewStars) {
+    openPopup(11, "reward_3='role' value_3='3'");
+    EXPECT_TRUE(shownPicture("juesedau/juesedatu03.png"));
+    EXPECT_FALSE(game.shown("tili"));
+    tapButton(kOpenChest);
+    EXPECT_EQ(game.toastText(), harness::tip(2003));
+    EXPECT_TRUE(game.shown<TreasureBoxAlert>());
+    EXPECT_THAT(game.host.calls, Not(Contains("toAdActivity(3)")));
+}
+
+TEST_F(Chest, AsksForNoSecondAdvertisementOnceItHasPaid) {
+    openPopup(12);
+    tapButton(kOpenChest);
+    openWith(kChestButton);
+    native::clickAD(kAdChest);
+    tapButton(kOpenChest);
+    EXPECT_THAT(game.host.calls, Contains("toAdActivity(3)").Times(1));
+    EXPECT_FALSE(game.shown<TreasureBoxAlert>());
+}
+
+using DailyGift = harness::MenuTest;
+
+TEST_F(DailyGift, PaysWhatItShowsAfterItsAdvertisementOnceADay) {
+    launchToChapters(1, {{"MyGameGolds", 0}});
+    const ExchangeInfo& gift = *ExchangeDict::getInstance()->getStoreInfo(0)->getExchangeInfoFromID(19);
+    const int stamina = hub()->stamina;
+    openWith(kGiftButton);
+    EXPECT_EQ(game.shown<BitmapLabel>("gold")->text(), std::to_string(gift.Goods));
+    EXPECT_EQ(game.shown<BitmapLabel>("stamina")->text(), std::to_string(gift.exchangeType));
+
+    tapButton(kTakeGift);
+    EXPECT_THAT(game.host.calls, Contains("toAdActivity(4)"));
+    EXPECT_EQ(hub()->gold, 0);
+    native::clickAD(kAdDailyGift);
+    game.step();
+    EXPECT_EQ(hub()->gold, gift.Goods);
+    EXPECT_EQ(hub()->stamina, stamina + gift.exchangeType);
+    EXPECT_FALSE(hub()->giftLayer || game.shown(kGiftButton) || game.shown("dailyGift"));
+
+    game.shiftClock(24h);
+    game.step();
+    EXPECT_TRUE(game.shown(kGiftButton) && game.shown("dailyGift"));
+}
+
+TEST_F(DailyGift, OpensFromItsPictureOnEveryScreenAndBlocksWhatIsBelow) {
+    for (const Size frame : {Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}}) {
+        game.framePixels = frame;
+        launchToMap(1);
+        game.tap(game.shown("dailyGift"));
+        game.runFor(600ms);
+        ASSERT_TRUE(hub()->giftLayer);
+
+        tapShortcut("englishUI/daojzi.png");
+        EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+        tapButton(kCloseGift);
+        EXPECT_FALSE(hub()->giftLayer);
+    }
+}
+
+TEST_F(DailyGift, AsksForNothingWithoutItsRow) {
+    game.overrideAsset("xml/exchange.xml", "<stores><store/></stores>");
+    launchToChapters(1);
+    openWith(kGiftButton);
+    tapButton(kTakeGift);
+    EXPECT_THAT(game.host.calls, Not(Contains("toAdActivity(4)")));
+}
+
+}  // namespace
