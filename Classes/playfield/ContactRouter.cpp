@@ -56,9 +56,11 @@ bool ContactRouter::route(const Body& first, const Body& second) {
         case kBullet: return routeBullet(lead.index, other);
         case kGridBall: return routeGridBall(lead.index, other);
         case kMonster: return routeMonster(lead.index, other);
-        case kBrick: return other.category == kMoveGrid && collides(model_.GridAndMoveGrid(lead.index, other.index));
+        case kBrick:
+            return other.category == kMoveGrid && collides(model_.GridAndMoveGrid(lead.index, other.index));
         case kMoveGrid:
-            return other.category == kMoveGrid && collides(model_.MoveGridAndMoveGrid(lead.index, other.index));
+            return other.category == kMoveGrid &&
+                   collides(model_.MoveGridAndMoveGrid(lead.index, other.index));
         default: return false;
     }
 }

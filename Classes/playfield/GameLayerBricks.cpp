@@ -12,16 +12,13 @@ namespace {
 
 /// By type. The markers have none, and a cake's is only its icon.
 constexpr std::array<std::string_view, kGridEmpty> kBrickPictures = {
-    "zhujiem/teshu10.png",     "zhujiem/lvse.png",        "zhujiem/lanse.png",
-    "zhujiem/zise.png",        "zhujiem/chengse.png",     "zhujiem/hongse.png",
-    "zhujiem/huangse.png",     "zhujiem/fense.png",       "zhujiem/hongsebaoz01.png",
-    "zhujiem/songshu.png",     "zhujiem/maozi.png",       "zhujiem/lvseteshu01.png",
-    "zhujiem/lansetesu02.png", "zhujiem/lansetesu01.png", "zhujiem/teshu04.png",
-    "zhujiem/teshu07.png",     "zhujiem/teshu12.png",     "zhujiem/teshu09.png",
-    "zhujiem/teshu06.png",     "zhujiem/teshu11.png",     "zhujiem/teshu05.png",
-    "zhujiem/dangao01.png",    "zhujiem/dangao01.png",    "zhujiem/dangao01.png",
-    "zhujiem/dangao01.png",    "zhujiem/dangao01.png",    "zhujiem/dangao01.png",
-    "zhujiem/teshu08.png"};
+    "zhujiem/teshu10.png",      "zhujiem/lvse.png",        "zhujiem/lanse.png",    "zhujiem/zise.png",
+    "zhujiem/chengse.png",      "zhujiem/hongse.png",      "zhujiem/huangse.png",  "zhujiem/fense.png",
+    "zhujiem/hongsebaoz01.png", "zhujiem/songshu.png",     "zhujiem/maozi.png",    "zhujiem/lvseteshu01.png",
+    "zhujiem/lansetesu02.png",  "zhujiem/lansetesu01.png", "zhujiem/teshu04.png",  "zhujiem/teshu07.png",
+    "zhujiem/teshu12.png",      "zhujiem/teshu09.png",     "zhujiem/teshu06.png",  "zhujiem/teshu11.png",
+    "zhujiem/teshu05.png",      "zhujiem/dangao01.png",    "zhujiem/dangao01.png", "zhujiem/dangao01.png",
+    "zhujiem/dangao01.png",     "zhujiem/dangao01.png",    "zhujiem/dangao01.png", "zhujiem/teshu08.png"};
 
 /// A cake is a body, toppings that come off as it is hit, and a face.
 struct Cake {

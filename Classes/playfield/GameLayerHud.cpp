@@ -96,7 +96,8 @@ void GameLayer::refreshplayerLife(int lives) {
     starBar->child<BitmapLabel>(tag::kLivesLabel)->setNumber(lives);
     if (lives < 0 || lives > kLifeIcons) return;
     Node* panel = hudRoot->child(kLivesPanel);
-    for (int icon = 1; icon <= kLifeIcons; ++icon) panel->child(format("life_%d", icon))->setVisible(icon <= lives);
+    for (int icon = 1; icon <= kLifeIcons; ++icon)
+        panel->child(format("life_%d", icon))->setVisible(icon <= lives);
 }
 
 void GameLayer::setgameTime(int seconds) {

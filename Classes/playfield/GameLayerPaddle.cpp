@@ -79,7 +79,8 @@ Node* GameLayer::barMiddle() const {
 void GameLayer::moveControlBar(Vec2 center) {
     roleArmature->setX(center.x);
     petTargetX = center.x + (roleArmature->scaleX() > 0 ? -kPetDistance : kPetDistance);
-    for (Node* rider : std::initializer_list<Node*>{barMiddle(), barBodySprite, stopBallArmature, ciTieArmature}) {
+    for (Node* rider :
+         std::initializer_list<Node*>{barMiddle(), barBodySprite, stopBallArmature, ciTieArmature}) {
         if (rider) rider->setPosition(center);
     }
     placeBarCaps();

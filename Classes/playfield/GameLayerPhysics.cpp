@@ -50,16 +50,18 @@ std::unique_ptr<Body> bodyFor(BODY_TYPE type, Size content) {
         case kBodyBullet:
             return with(Body::circle(content.width / 2), {.category = category::kBullet, .mass = kLightMass});
         case kBodyGridBall:
-            return with(Body::circle(kGridBallRadius),
-                        {.category = category::kGridBall, .mass = kHeavyMass, .linearDamping = kHeavyDamping});
+            return with(
+                Body::circle(kGridBallRadius),
+                {.category = category::kGridBall, .mass = kHeavyMass, .linearDamping = kHeavyDamping});
         case kBodyMonster: return monsterBody();
         case kBodyBrick: return with(Body::box(content * kFieldArtScale), {.category = category::kBrick});
         case kBodyBar:
             return with(Body::box({content.width + kBarCapsWidth, content.height}),
                         {.category = category::kBar, .followsWidth = true});
         case kBodyMoveGrid:
-            return with(Body::box({content.width - kMoveGridMargin.width, content.height - kMoveGridMargin.height}),
-                        {.category = category::kMoveGrid});
+            return with(
+                Body::box({content.width - kMoveGridMargin.width, content.height - kMoveGridMargin.height}),
+                {.category = category::kMoveGrid});
         default: return nullptr;
     }
 }
@@ -80,7 +82,8 @@ Body* addWalls(Node* layer, int category, float bottom, float top, float border)
 void GameLayer::initWorld() {
     physicsWorld = scene()->physicsWorld();
     if (!physicsWorld) return;
-    physicsWorld->setContactHandler([this](Body& first, Body& second) { return onContactBegin(first, second); });
+    physicsWorld->setContactHandler(
+        [this](Body& first, Body& second) { return onContactBegin(first, second); });
     if (wallBody) return;
     wallBody = addWalls(this, category::kOuterWall, field::bottom() - 50, field::top() + 80, 18);
     addWalls(this, category::kInnerWall, field::bottom() - 90, field::top() + 20, 10);

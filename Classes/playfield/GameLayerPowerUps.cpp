@@ -82,8 +82,8 @@ void GameLayer::ResetBar() {
 }
 
 void GameLayer::changeBallSpeed(float seconds, bool faster) {
-    startPairedEffect(timer::kBallSpeed, seconds, &GameLayer::closeBallSpeed, faster ? isBallFaster : isBallSlower,
-                      faster ? isBallSlower : isBallFaster);
+    startPairedEffect(timer::kBallSpeed, seconds, &GameLayer::closeBallSpeed,
+                      faster ? isBallFaster : isBallSlower, faster ? isBallSlower : isBallFaster);
 }
 
 void GameLayer::closeBallSpeed() {
@@ -98,7 +98,8 @@ void GameLayer::setBallSpeedNormal(int ballTag) {
 
 void GameLayer::changeZhongli(float seconds, bool flipped) {
     startPairedEffect(timer::kGravity, seconds, &GameLayer::closeZhongli,
-                      flipped ? isZhongliFlipped : isZhongliUpright, flipped ? isZhongliUpright : isZhongliFlipped);
+                      flipped ? isZhongliFlipped : isZhongliUpright,
+                      flipped ? isZhongliUpright : isZhongliFlipped);
 }
 
 void GameLayer::closeZhongli() {

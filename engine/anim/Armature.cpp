@@ -67,7 +67,8 @@ void Armature::play(std::string_view movement) {
     if (!skeleton_) return;
     const auto& movements = skeleton_->movements;
     const auto found = std::ranges::find(movements, movement, &Skeleton::Movement::name);
-    if (found == movements.end()) return logBadAsset(animationName_, "there is no movement " + std::string(movement));
+    if (found == movements.end())
+        return logBadAsset(animationName_, "there is no movement " + std::string(movement));
     play(static_cast<int>(found - movements.begin()));
 }
 
@@ -103,14 +104,17 @@ bool Armature::report(MovementEvent event) {
 void Armature::draw(DrawList& list, const Affine& toWorld, float alpha) {
     if (!skeleton_) return;
     const Rect area = toWorld.apply(box());
-    if (!list.isInView(Rect::around(area.center(), {area.width + 2 * kReach, area.height + 2 * kReach}))) return;
+    if (!list.isInView(Rect::around(area.center(), {area.width + 2 * kReach, area.height + 2 * kReach})))
+        return;
 
     static std::vector<Skeleton::Posed> pose;  // Only to keep its memory from frame to frame.
-    skeleton_->pose(movement_ < 0 ? nullptr : &skeleton_->movements[movement_], static_cast<float>(time_), pose);
+    skeleton_->pose(movement_ < 0 ? nullptr : &skeleton_->movements[movement_], static_cast<float>(time_),
+                    pose);
     for (const int index : skeleton_->drawingOrder) {
         const Skeleton::Posed& part = pose[index];
-        list.addPicture(*part.picture, part.area(), toWorld * part.transform,
-                        {.tint = part.bone->color, .alpha = alpha * part.opacity, .additive = part.bone->additive});
+        list.addPicture(
+            *part.picture, part.area(), toWorld * part.transform,
+            {.tint = part.bone->color, .alpha = alpha * part.opacity, .additive = part.bone->additive});
     }
 }
 

@@ -55,7 +55,8 @@ public:
     }
 
     void complainAboutTheRest() const {
-        for (const auto& [key, value] : values_) logBadAsset(file_, format("cannot make sense of \"%s\"", key.c_str()));
+        for (const auto& [key, value] : values_)
+            logBadAsset(file_, format("cannot make sense of \"%s\"", key.c_str()));
     }
 
 private:

@@ -93,8 +93,9 @@ void Particles::draw(DrawList& list, const Affine& toWorld, float alpha) {
         }
         const float share = particle.age / particle.life;
         const float scale = particle.size * std::lerp(1.0f, particle.growth, share) / picture.size.width;
-        const float rotation =
-            recipe.pointsAlong ? degrees(std::atan2(particle.velocity.x, particle.velocity.y)) : particle.rotation;
+        const float rotation = recipe.pointsAlong
+                                   ? degrees(std::atan2(particle.velocity.x, particle.velocity.y))
+                                   : particle.rotation;
         const Paint paint{.tint = blended(particle.color, recipe.endColor.value_or(particle.color), share),
                           .alpha = alpha * fade(recipe, share),
                           .additive = recipe.additive};

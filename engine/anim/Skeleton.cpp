@@ -16,13 +16,16 @@ float valueAt(const std::vector<Skeleton::Key>& keys, float time, float withoutK
     return std::lerp(last.value, next->value, next->curve((time - last.time) / (next->time - last.time)));
 }
 
-const Picture* pictureAt(const std::vector<Skeleton::PictureKey>& keys, float time, const Picture& withoutKeys) {
+const Picture* pictureAt(const std::vector<Skeleton::PictureKey>& keys, float time,
+                         const Picture& withoutKeys) {
     if (keys.empty()) return &withoutKeys;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Skeleton::PictureKey::time);
     return &(next == keys.begin() ? next : next - 1)->picture;
 }
 
-float wrapped(float time, float period) { return time - period * std::floor(time / period); }
+float wrapped(float time, float period) {
+    return time - period * std::floor(time / period);
+}
 
 /// The time on a bone's own tracks.
 float trackTime(const Skeleton::Movement& movement, const Skeleton::Tracks& tracks, float delayedTime) {
@@ -44,10 +47,13 @@ void Skeleton::pose(const Movement* movement, float time, std::vector<Posed>& in
         const Bone& bone = bones[part.bone];
         const Tracks& tracks = movement ? movement->tracks[part.bone] : kNoTracks;
         const float now = movement ? trackTime(*movement, tracks, time - part.delay) : 0;
-        const auto keyed = [&](Channel channel, float rest) { return valueAt(tracks.channels[channel], now, rest); };
+        const auto keyed = [&](Channel channel, float rest) {
+            return valueAt(tracks.channels[channel], now, rest);
+        };
 
         const Vec2 position = bone.position + Vec2{keyed(kX, 0), keyed(kY, 0)};
-        const Vec2 scale = Vec2{bone.scale.x * keyed(kScaleX, 1), bone.scale.y * keyed(kScaleY, 1)} * keyed(kScale, 1);
+        const Vec2 scale =
+            Vec2{bone.scale.x * keyed(kScaleX, 1), bone.scale.y * keyed(kScaleY, 1)} * keyed(kScale, 1);
         Posed posed{&bone, pictureAt(tracks.pictures, now, bone.picture),
                     part.offset * Affine::place(position, bone.rotation + keyed(kRotation, 0), scale),
                     keyed(kOpacity, bone.opacity)};

@@ -47,19 +47,45 @@ Services* current = nullptr;
 
 }  // namespace
 
-Store& store() { return current->store; }
-Audio& audio() { return current->audio; }
-HostBridge& host() { return current->host; }
-Files& files() { return current->files; }
-HttpClient& http() { return current->http; }
-Pictures& pictures() { return current->pictures; }
-SystemFont& systemFont() { return current->systemFont; }
-BitmapFonts& bitmapFonts() { return current->bitmapFonts; }
-Animations& animations() { return current->animations; }
-ParticleRecipes& particleRecipes() { return current->particleRecipes; }
-Layouts& layouts() { return current->layouts; }
-Scheduler& scheduler() { return current->scheduler; }
-Director& director() { return current->director; }
+Store& store() {
+    return current->store;
+}
+Audio& audio() {
+    return current->audio;
+}
+HostBridge& host() {
+    return current->host;
+}
+Files& files() {
+    return current->files;
+}
+HttpClient& http() {
+    return current->http;
+}
+Pictures& pictures() {
+    return current->pictures;
+}
+SystemFont& systemFont() {
+    return current->systemFont;
+}
+BitmapFonts& bitmapFonts() {
+    return current->bitmapFonts;
+}
+Animations& animations() {
+    return current->animations;
+}
+ParticleRecipes& particleRecipes() {
+    return current->particleRecipes;
+}
+Layouts& layouts() {
+    return current->layouts;
+}
+Scheduler& scheduler() {
+    return current->scheduler;
+}
+Director& director() {
+    return current->director;
+}
 
 struct Runtime::State {
     explicit State(const Setup& setup) : services(setup) {}
@@ -74,7 +100,9 @@ struct Runtime::State {
     bool stoodStill = false;
 };
 
-Runtime::Runtime(const Setup& setup) : state_(std::make_unique<State>(setup)) { current = &state_->services; }
+Runtime::Runtime(const Setup& setup) : state_(std::make_unique<State>(setup)) {
+    current = &state_->services;
+}
 
 Runtime::~Runtime() {
     state_->posted.clear();
@@ -87,7 +115,9 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
-bool Runtime::exists() { return current != nullptr; }
+bool Runtime::exists() {
+    return current != nullptr;
+}
 
 bool Runtime::launch(std::unique_ptr<Application> application) {
     state_->application = std::move(application);
@@ -102,7 +132,8 @@ void Runtime::enterBackground() {
 }
 
 void Runtime::enterForeground() {
-    if (!director().hasEnded() && std::exchange(state_->inBackground, false)) state_->application->enterForeground();
+    if (!director().hasEnded() && std::exchange(state_->inBackground, false))
+        state_->application->enterForeground();
 }
 
 void Runtime::step() {
@@ -129,11 +160,17 @@ int Runtime::advance(double seconds) {
     return steps;
 }
 
-double Runtime::secondsUntilStep() const { return std::max(0.0, kStepSeconds - state_->secondsOwed); }
+double Runtime::secondsUntilStep() const {
+    return std::max(0.0, kStepSeconds - state_->secondsOwed);
+}
 
-void Runtime::post(std::function<void()> task) { state_->posted.push_back(std::move(task)); }
+void Runtime::post(std::function<void()> task) {
+    state_->posted.push_back(std::move(task));
+}
 
-void Runtime::touch(TouchPhase phase, std::span<const TouchPoint> points) { state_->touches.route(phase, points); }
+void Runtime::touch(TouchPhase phase, std::span<const TouchPoint> points) {
+    state_->touches.route(phase, points);
+}
 
 const DrawList& Runtime::draw() {
     DrawList& list = state_->drawList;

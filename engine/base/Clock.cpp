@@ -15,6 +15,8 @@ std::int64_t wallClockMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void setWallClock(std::function<std::int64_t()> millis) { replacement = std::move(millis); }
+void setWallClock(std::function<std::int64_t()> millis) {
+    replacement = std::move(millis);
+}
 
 }  // namespace engine

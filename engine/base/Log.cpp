@@ -49,9 +49,13 @@ void setLogSink(LogSink sink) {
     theLog().reportedAssets.clear();
 }
 
-void setVerboseLog(bool verbose) { theLog().verbose = verbose; }
+void setVerboseLog(bool verbose) {
+    theLog().verbose = verbose;
+}
 
-bool isVerboseLog() { return theLog().verbose; }
+bool isVerboseLog() {
+    return theLog().verbose;
+}
 
 void logInfo(const char* pattern, ...) {
     if (!isVerboseLog()) return;

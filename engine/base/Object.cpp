@@ -10,7 +10,9 @@ std::vector<Ptr<Object>> releasePool;
 
 }  // namespace
 
-Object::Object() { ++liveObjects; }
+Object::Object() {
+    ++liveObjects;
+}
 
 Object::Object(const Object&) : Object() {}
 
@@ -26,9 +28,13 @@ void Object::release() {
     delete this;
 }
 
-void Object::keepForThisStep() { releasePool.emplace_back(this); }
+void Object::keepForThisStep() {
+    releasePool.emplace_back(this);
+}
 
-std::size_t Object::liveCount() { return liveObjects; }
+std::size_t Object::liveCount() {
+    return liveObjects;
+}
 
 const std::shared_ptr<bool>& Object::lifeSign() const {
     if (!alive_) alive_ = std::make_shared<bool>(true);

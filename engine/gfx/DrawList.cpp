@@ -10,7 +10,8 @@ namespace {
 Color premultiplied(const Paint& paint) {
     const float alpha = std::clamp(paint.alpha, 0.0f, 1.0f) * static_cast<float>(paint.tint.a) / 255;
     const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5f); };
-    return {scaled(paint.tint.r), scaled(paint.tint.g), scaled(paint.tint.b), scaled(paint.additive ? 0 : 255)};
+    return {scaled(paint.tint.r), scaled(paint.tint.g), scaled(paint.tint.b),
+            scaled(paint.additive ? 0 : 255)};
 }
 
 /// The four lines that cut a stretch of `length` into two borders and a middle. Borders that do not
@@ -30,7 +31,8 @@ void DrawList::reset(Size visibleSize) {
     commands_.clear();
 }
 
-void DrawList::addPicture(const Picture& picture, const Rect& area, const Affine& toWorld, const Paint& paint) {
+void DrawList::addPicture(const Picture& picture, const Rect& area, const Affine& toWorld,
+                          const Paint& paint) {
     if (!picture.texture || area.width <= 0 || area.height <= 0) return;
     if (picture.texture->repeats) {
         const Rect tiles{0, 0, area.width / picture.size.width, area.height / picture.size.height};
@@ -42,7 +44,8 @@ void DrawList::addPicture(const Picture& picture, const Rect& area, const Affine
     }
 }
 
-void DrawList::addSliced(const Picture& picture, const Rect& area, const Affine& toWorld, const Paint& paint) {
+void DrawList::addSliced(const Picture& picture, const Rect& area, const Affine& toWorld,
+                         const Paint& paint) {
     const Slices& slices = picture.slices;
     const Rect& region = picture.region;
     const float perUnitX = region.width / picture.size.width;
@@ -55,7 +58,8 @@ void DrawList::addSliced(const Picture& picture, const Rect& area, const Affine&
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            const Rect source{us[column], vs[2 - row], us[column + 1] - us[column], vs[3 - row] - vs[2 - row]};
+            const Rect source{us[column], vs[2 - row], us[column + 1] - us[column],
+                              vs[3 - row] - vs[2 - row]};
             if (cell.width > 0 && cell.height > 0) addQuad(picture.texture, source, cell, toWorld, paint);
         }
     }

@@ -102,7 +102,8 @@ void Pictures::readSheet(const std::string& plist) {
     if (!sheet) return;
     const std::string file = (*sheet)["texture"];
     const std::vector<float> pixels = numbersIn((*sheet)["pixels"]);
-    if (pixels.size() != 2 || pixels[0] <= 0 || pixels[1] <= 0) return logBadAsset(plist, "the sheet has no size");
+    if (pixels.size() != 2 || pixels[0] <= 0 || pixels[1] <= 0)
+        return logBadAsset(plist, "the sheet has no size");
     sheetFiles_[plist] = file;
 
     for (const auto& [key, value] : *sheet) {
@@ -115,7 +116,8 @@ void Pictures::readSheet(const std::string& plist) {
         }
         n.resize(10);
         const Rect region{n[0] / pixels[0], n[1] / pixels[1], n[2] / pixels[0], n[3] / pixels[1]};
-        entries_[key.substr(kFramePrefix.size())] = {file, false, region, {n[4], n[5]}, {n[6], n[7], n[8], n[9]}};
+        entries_[key.substr(kFramePrefix.size())] = {
+            file, false, region, {n[4], n[5]}, {n[6], n[7], n[8], n[9]}};
     }
 }
 

@@ -15,7 +15,9 @@ bool isNumber(const Json& value) {
     return value.is_number() && std::abs(value.get<double>()) <= kLargest;
 }
 
-bool isNumbers(const Json& value) { return value.is_array() && std::all_of(value.begin(), value.end(), isNumber); }
+bool isNumbers(const Json& value) {
+    return value.is_array() && std::all_of(value.begin(), value.end(), isNumber);
+}
 
 }  // namespace
 
@@ -58,12 +60,14 @@ int JsonFields::integer(const char* key, int fallback) {
 }
 
 bool JsonFields::flag(const char* key, bool fallback) {
-    const Json* value = take(key, [](const Json& v) { return v.is_boolean(); }, "true or false");
+    const Json* value = take(
+        key, [](const Json& v) { return v.is_boolean(); }, "true or false");
     return value ? value->get<bool>() : fallback;
 }
 
 std::string JsonFields::text(const char* key, const std::string& fallback) {
-    const Json* value = take(key, [](const Json& v) { return v.is_string() || v.is_number(); }, "a text");
+    const Json* value = take(
+        key, [](const Json& v) { return v.is_string() || v.is_number(); }, "a text");
     if (!value) return fallback;
     return value->is_string() ? value->get<std::string>() : value->dump();
 }
@@ -97,16 +101,20 @@ Size JsonFields::size(const char* key, Size fallback) {
 }
 
 const Json& JsonFields::list(const char* key) {
-    const Json* value = take(key, [](const Json& v) { return v.is_array(); }, "a list");
+    const Json* value = take(
+        key, [](const Json& v) { return v.is_array(); }, "a list");
     return value ? *value : kEmptyList;
 }
 
 const Json& JsonFields::object(const char* key) {
-    const Json* value = take(key, [](const Json& v) { return v.is_object(); }, "an object");
+    const Json* value = take(
+        key, [](const Json& v) { return v.is_object(); }, "an object");
     return value ? *value : kEmptyObject;
 }
 
-void JsonFields::complain(const std::string& problem) const { logBadAsset(file_, problem); }
+void JsonFields::complain(const std::string& problem) const {
+    logBadAsset(file_, problem);
+}
 
 void JsonFields::complainAboutTheRest() const {
     for (const auto& field : object_.items()) {

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::string textOf(const tinyxml2::XMLElement& element) { return element.GetText() ? element.GetText() : ""; }
+std::string textOf(const tinyxml2::XMLElement& element) {
+    return element.GetText() ? element.GetText() : "";
+}
 
 void readDictionary(const tinyxml2::XMLElement& dictionary, const std::string& prefix, PropertyList& into) {
     for (const auto* key = dictionary.FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {

@@ -32,13 +32,17 @@ void addFixture(b2Body& twin, const b2Shape& shape, float mass) {
     twin.CreateFixture(&fixture);
 }
 
-Vec2 worldCenterOf(const Node& node) { return node.toWorld(node.box().center()); }
+Vec2 worldCenterOf(const Node& node) {
+    return node.toWorld(node.box().center());
+}
 
 }  // namespace
 
 Body::Body(Shape shape) : shape_(shape) {}
 
-Body::~Body() { leave(); }
+Body::~Body() {
+    leave();
+}
 
 std::unique_ptr<Body> Body::circle(float radius) {
     std::unique_ptr<Body> body(new Body(Shape::Circle));
@@ -67,7 +71,9 @@ std::unique_ptr<Body> Body::edgeBox(Size size, float border) {
     return body;
 }
 
-Vec2 Body::velocity() const { return link_ && link_->twin ? toUnits(link_->twin->GetLinearVelocity()) : velocity_; }
+Vec2 Body::velocity() const {
+    return link_ && link_->twin ? toUnits(link_->twin->GetLinearVelocity()) : velocity_;
+}
 
 void Body::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
@@ -122,13 +128,15 @@ void Body::Link::place() {
 
 void Body::Link::stretch(float factor) {
     widthFactor = factor;
-    setOutline(*static_cast<b2PolygonShape*>(twin->GetFixtureList()->GetShape()), body->outlines_.front(), factor);
+    setOutline(*static_cast<b2PolygonShape*>(twin->GetFixtureList()->GetShape()), body->outlines_.front(),
+               factor);
     place();
 }
 
 void Body::Link::readNode() {
     const Node& node = *body->node_;
-    if (body->traits.followsWidth && node.scaleX() != widthFactor && node.scaleX() > 0) stretch(node.scaleX());
+    if (body->traits.followsWidth && node.scaleX() != widthFactor && node.scaleX() > 0)
+        stretch(node.scaleX());
     const bool moved = body->traits.mass > 0 ? node.position() != nodePosition
                                              : worldCenterOf(node).distance(center) > kSmallestMove;
     if (moved) place();
@@ -146,7 +154,8 @@ void Body::Link::finishStep() {
     writeNode();
     if (heldVelocity) body->setVelocity(*std::exchange(heldVelocity, std::nullopt));
     const float limit = body->traits.speedLimit;
-    if (limit > 0 && body->velocity().length() > limit) body->setVelocity(body->velocity().normalized() * limit);
+    if (limit > 0 && body->velocity().length() > limit)
+        body->setVelocity(body->velocity().normalized() * limit);
 }
 
 }  // namespace engine

@@ -11,8 +11,12 @@ namespace engine {
 /// The solver is tuned for things of about a metre.
 constexpr float kUnitsPerMetre = 32;
 
-inline b2Vec2 toMetres(Vec2 units) { return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre}; }
-inline Vec2 toUnits(b2Vec2 metres) { return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre}; }
+inline b2Vec2 toMetres(Vec2 units) {
+    return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre};
+}
+inline Vec2 toUnits(b2Vec2 metres) {
+    return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre};
+}
 
 /// Ties a body to its twin in the solver. The world owns it, and makes and destroys twins only
 /// between steps, so a body may come and go in the middle of one.
@@ -28,9 +32,9 @@ struct Body::Link {
 
     Body* body = nullptr;  ///< Null once it has left.
     b2Body* twin = nullptr;
-    Vec2 center;           ///< Where a static twin was put.
-    Vec2 nodePosition;     ///< Where a dynamic body's node was last seen.
-    Vec2 centerOffset;     ///< From that node's position to the body's centre.
+    Vec2 center;        ///< Where a static twin was put.
+    Vec2 nodePosition;  ///< Where a dynamic body's node was last seen.
+    Vec2 centerOffset;  ///< From that node's position to the body's centre.
     float widthFactor = 1;
     std::optional<Vec2> heldVelocity;
 

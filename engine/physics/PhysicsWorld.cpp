@@ -11,7 +11,9 @@ constexpr int kPositionIterations = 3;
 /// Boxes that are at most this far apart, in metres, make one surface.
 constexpr float kSeamWidth = 1.5f / kUnitsPerMetre;
 
-bool isStatic(const b2Fixture& fixture) { return fixture.GetBody()->GetType() == b2_staticBody; }
+bool isStatic(const b2Fixture& fixture) {
+    return fixture.GetBody()->GetType() == b2_staticBody;
+}
 
 /// Looks for a static shape that covers a point.
 struct CoverQuery : b2QueryCallback {
@@ -101,7 +103,8 @@ struct PhysicsWorld::State : b2ContactListener {
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
     state_->solver.SetAllowSleeping(false);
-    state_->solver.SetWarmStarting(false);  // Nothing rests on anything, and an old impulse would bend a bounce.
+    state_->solver.SetWarmStarting(
+        false);  // Nothing rests on anything, and an old impulse would bend a bounce.
     state_->solver.SetContactListener(state_.get());
 }
 
@@ -111,7 +114,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-void PhysicsWorld::setContactHandler(ContactHandler handler) { state_->handler = std::move(handler); }
+void PhysicsWorld::setContactHandler(ContactHandler handler) {
+    state_->handler = std::move(handler);
+}
 
 void PhysicsWorld::step() {
     if (speed_ <= 0) return;

@@ -183,7 +183,8 @@ ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
     return tween(seconds, ease::linear, [=](Node& node) {
         return along(node, [=, from = node.position()](float t) {
             const float u = 1 - t;
-            return from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + position * (t * t * t);
+            return from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                   position * (t * t * t);
         });
     });
 }
@@ -193,8 +194,9 @@ ActionPtr scaleTo(float seconds, float scale) {
 }
 
 ActionPtr scaleBy(float seconds, float factor) {
-    return tween(seconds, ease::linear,
-                 [factor](Node& node) { return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
+    return tween(seconds, ease::linear, [factor](Node& node) {
+        return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor);
+    });
 }
 
 ActionPtr rotateBy(float seconds, float degrees, ease::Curve curve) {
@@ -213,10 +215,16 @@ ActionPtr fadeTo(float seconds, int opacity) {
     });
 }
 
-ActionPtr sequence(std::vector<ActionPtr> actions) { return std::make_unique<Sequence>(std::move(actions)); }
+ActionPtr sequence(std::vector<ActionPtr> actions) {
+    return std::make_unique<Sequence>(std::move(actions));
+}
 
-ActionPtr together(std::vector<ActionPtr> actions) { return std::make_unique<Together>(std::move(actions)); }
+ActionPtr together(std::vector<ActionPtr> actions) {
+    return std::make_unique<Together>(std::move(actions));
+}
 
-ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Forever>(std::move(action)); }
+ActionPtr repeatForever(ActionPtr action) {
+    return std::make_unique<Forever>(std::move(action));
+}
 
 }  // namespace engine

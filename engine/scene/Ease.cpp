@@ -5,15 +5,25 @@
 
 namespace engine::ease {
 
-float linear(float t) { return t; }
+float linear(float t) {
+    return t;
+}
 
-float smooth(float t) { return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2; }
+float smooth(float t) {
+    return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
+}
 
-float in(float t) { return t * t; }
+float in(float t) {
+    return t * t;
+}
 
-float out(float t) { return 1 - in(1 - t); }
+float out(float t) {
+    return 1 - in(1 - t);
+}
 
-float outSharply(float t) { return std::cbrt(t); }
+float outSharply(float t) {
+    return std::cbrt(t);
+}
 
 float exponentialInOut(float t) {
     // Shifted to start at exactly 0: on a long turn the plain curve's first step is a visible jump.
@@ -37,6 +47,8 @@ float bounce(float t) {
     return hop(2.625f, 0.015625f);
 }
 
-float step(float t) { return t < 1 ? 0 : 1; }
+float step(float t) {
+    return t < 1 ? 0 : 1;
+}
 
 }  // namespace engine::ease

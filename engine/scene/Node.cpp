@@ -36,7 +36,9 @@ std::string layoutOf(const Node& node) {
 
 }  // namespace
 
-Node::Node() { timers_.setPaused(true); }
+Node::Node() {
+    timers_.setPaused(true);
+}
 
 Node::Node(const Node& other) : Object(other), look_(other.look_), animated_(other.animated_) {
     timers_.setPaused(true);
@@ -61,7 +63,9 @@ bool Node::isShown() const {
     return running_;
 }
 
-void Node::setOpacity(int opacity) { look_.opacity = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    look_.opacity = std::clamp(opacity, 0, 255);
+}
 
 Affine Node::parentTransform() const {
     const Rect& box = look_.box;
@@ -73,7 +77,9 @@ Affine Node::worldTransform() const {
     return parent_ ? parent_->worldTransform() * parentTransform() : parentTransform();
 }
 
-Vec2 Node::toLocal(Vec2 world) const { return worldTransform().inverse().value_or(Affine{}).apply(world); }
+Vec2 Node::toLocal(Vec2 world) const {
+    return worldTransform().inverse().value_or(Affine{}).apply(world);
+}
 
 bool Node::containsWorldPoint(Vec2 world) const {
     const auto toLocal = worldTransform().inverse();
@@ -91,11 +97,14 @@ void Node::setZ(int z) {
     if (parent_) parent_->childrenSorted_ = false;
 }
 
-Scene* Node::scene() { return parent_ ? parent_->scene() : dynamic_cast<Scene*>(this); }
+Scene* Node::scene() {
+    return parent_ ? parent_->scene() : dynamic_cast<Scene*>(this);
+}
 
 const std::vector<Ptr<Node>>& Node::children() const {
     if (!std::exchange(childrenSorted_, true)) {
-        std::ranges::sort(children_, {}, [](const Node* node) { return std::pair(node->z(), node->arrival_); });
+        std::ranges::sort(children_, {},
+                          [](const Node* node) { return std::pair(node->z(), node->arrival_); });
     }
     return children_;
 }
@@ -105,7 +114,8 @@ void Node::attach(Node* child) {
     child->detach();
     child->parent_ = this;
     child->arrival_ = ++arrivals;
-    const auto place = std::ranges::upper_bound(children(), child->z(), {}, [](const Node* node) { return node->z(); });
+    const auto place =
+        std::ranges::upper_bound(children(), child->z(), {}, [](const Node* node) { return node->z(); });
     children_.emplace(place, child);
     if (running_) child->enter();
 }
@@ -151,7 +161,9 @@ Node* Node::directChild(std::string_view name) const {
     return nullptr;
 }
 
-void Node::forgetTagOf(const Node& child) { childByTag_.erase(child.tag()); }
+void Node::forgetTagOf(const Node& child) {
+    childByTag_.erase(child.tag());
+}
 
 Node* Node::descendant(int tag) const {
     if (Node* child = directChild(tag)) return child;
@@ -237,7 +249,9 @@ void Node::setAnimated(bool animated) {
     if (animated && running_) scheduler().addAnimated(*this);
 }
 
-bool Node::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
+bool Node::onTouchBegan(const Touch& touch) {
+    return containsWorldPoint(touch.location);
+}
 
 void Node::setBody(std::unique_ptr<Body> body) {
     body_ = std::move(body);

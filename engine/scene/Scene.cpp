@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Scene::Scene() { setSize(director().visibleSize()); }
+Scene::Scene() {
+    setSize(director().visibleSize());
+}
 
 Scene::~Scene() = default;
 

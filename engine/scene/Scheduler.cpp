@@ -8,7 +8,9 @@ void fire(const Timers::Timer& timer, float seconds) {
     (*callback)(seconds);
 }
 
-bool isLive(const Timers::Timer& timer) { return !timer.cancelled && !timer.paused; }
+bool isLive(const Timers::Timer& timer) {
+    return !timer.cancelled && !timer.paused;
+}
 
 void advanceTimer(Timers::Timer& timer, float seconds) {
     timer.elapsed += seconds;

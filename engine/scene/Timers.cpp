@@ -8,7 +8,9 @@ namespace engine {
 
 Timers::Timers() = default;
 
-Timers::~Timers() { cancelAll(); }
+Timers::~Timers() {
+    cancelAll();
+}
 
 void Timers::everyFrame(std::string_view name, Callback callback) {
     schedule(name, 0, true, std::move(callback));
@@ -25,7 +27,8 @@ void Timers::after(std::string_view name, float delay, Callback callback) {
 
 void Timers::schedule(std::string_view name, float interval, bool repeats, Callback callback) {
     std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
-    auto found = std::ranges::find(timers_, name, [](const auto& timer) { return std::string_view(timer->name); });
+    auto found =
+        std::ranges::find(timers_, name, [](const auto& timer) { return std::string_view(timer->name); });
     if (found == timers_.end()) {
         found = timers_.insert(found, std::make_shared<Timer>());
         scheduler().add(*found);
@@ -50,7 +53,8 @@ void Timers::cancelAll() {
 }
 
 bool Timers::isScheduled(std::string_view name) const {
-    return std::ranges::any_of(timers_, [&](const auto& timer) { return timer->name == name && !timer->cancelled; });
+    return std::ranges::any_of(timers_,
+                               [&](const auto& timer) { return timer->name == name && !timer->cancelled; });
 }
 
 void Timers::setPaused(bool paused) {

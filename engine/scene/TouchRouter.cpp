@@ -74,7 +74,8 @@ void TouchRouter::follow(TouchPhase phase, std::span<const TouchPoint> points) {
         Finger& finger = found->second;
         finger.touch.location = point.location;
         for (Node* node : finger.claimers) {
-            auto delivery = std::ranges::find(deliveries, node, [](const Delivery& d) { return d.node.get(); });
+            auto delivery =
+                std::ranges::find(deliveries, node, [](const Delivery& d) { return d.node.get(); });
             if (delivery == deliveries.end()) delivery = deliveries.insert(delivery, {node, {}});
             delivery->touches.push_back(finger.touch);
         }

@@ -20,7 +20,9 @@ Node* resized(Node* node, JsonFields& fields) {
     return node;
 }
 
-Node* makeImage(JsonFields& fields) { return resized(Sprite::create(fields.text("image")), fields); }
+Node* makeImage(JsonFields& fields) {
+    return resized(Sprite::create(fields.text("image")), fields);
+}
 
 Node* makeButton(JsonFields& fields) {
     Button* button = Button::create(fields.text("button"));
@@ -44,7 +46,9 @@ Node* makeText(JsonFields& fields) {
     return Label::create(fields.text("text"), style);
 }
 
-Node* makeDigits(JsonFields& fields) { return BitmapLabel::create(fields.text("digits"), fields.text("font")); }
+Node* makeDigits(JsonFields& fields) {
+    return BitmapLabel::create(fields.text("digits"), fields.text("font"));
+}
 
 Node* makeBar(JsonFields& fields) {
     auto* bar = create<LoadingBar>(fields.text("bar"));
@@ -74,7 +78,9 @@ Node* makeAnimation(JsonFields& fields) {
     return armature;
 }
 
-Node* makeParticles(JsonFields& fields) { return Particles::create(fields.text("particles")); }
+Node* makeParticles(JsonFields& fields) {
+    return Particles::create(fields.text("particles"));
+}
 
 struct Kind {
     const char* key;
@@ -82,9 +88,15 @@ struct Kind {
     bool startsInCorner = false;
 };
 constexpr Kind kKinds[] = {
-    {"panel", makePanel, true}, {"scroll", makeScrollView, true}, {"image", makeImage},
-    {"button", makeButton},     {"text", makeText},               {"digits", makeDigits},
-    {"bar", makeBar},           {"animation", makeAnimation},     {"particles", makeParticles},
+    {"panel", makePanel, true},
+    {"scroll", makeScrollView, true},
+    {"image", makeImage},
+    {"button", makeButton},
+    {"text", makeText},
+    {"digits", makeDigits},
+    {"bar", makeBar},
+    {"animation", makeAnimation},
+    {"particles", makeParticles},
 };
 
 void readCommonFields(Node& node, JsonFields& fields, Vec2 defaultPosition) {
@@ -116,7 +128,8 @@ Node* build(const Json& widget, std::string_view file, Vec2 parentCenter) {
 
     auto* scrollView = dynamic_cast<ScrollView*>(node);
     Node* holder = scrollView ? scrollView->container() : node;
-    for (const Json& child : fields.list("children")) holder->addChild(build(child, file, holder->box().center()));
+    for (const Json& child : fields.list("children"))
+        holder->addChild(build(child, file, holder->box().center()));
     fields.complainAboutTheRest();
     return node;
 }
@@ -133,7 +146,8 @@ Layouts::~Layouts() = default;
 
 Panel* Layouts::load(std::string_view file) {
     auto found = state_->expanded.find(file);
-    if (found == state_->expanded.end()) found = state_->expanded.emplace(file, readExpandedLayout(file)).first;
+    if (found == state_->expanded.end())
+        found = state_->expanded.emplace(file, readExpandedLayout(file)).first;
 
     const std::optional<Json>& layout = found->second;
     Panel* root = layout ? dynamic_cast<Panel*>(build(*layout, file, {})) : Panel::create();
@@ -145,6 +159,8 @@ Panel* Layouts::load(std::string_view file) {
     return root;
 }
 
-void Layouts::purge() { state_->expanded.clear(); }
+void Layouts::purge() {
+    state_->expanded.clear();
+}
 
 }  // namespace engine

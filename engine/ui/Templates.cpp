@@ -62,8 +62,10 @@ public:
     /// Takes the imports and templates out of a file's root.
     void collectTemplates(Json& root, int depth = 0) {
         for (const Json& name : takeOut(root, "import")) {
-            if (!name.is_string() || depth > kMaxDepth) return logBadAsset(file_, "an import cannot be followed");
-            if (auto imported = readJsonAsset(name.get<std::string>())) collectTemplates(*imported, depth + 1);
+            if (!name.is_string() || depth > kMaxDepth)
+                return logBadAsset(file_, "an import cannot be followed");
+            if (auto imported = readJsonAsset(name.get<std::string>()))
+                collectTemplates(*imported, depth + 1);
         }
         if (const Json own = takeOut(root, "templates"); own.is_object()) templates_.update(own);
     }

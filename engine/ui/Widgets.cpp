@@ -15,7 +15,9 @@ Weak<Button> heldButton;
 
 }  // namespace
 
-void Panel::draw(DrawList& list, const Affine& toWorld, float alpha) { list.addFill(box(), toWorld, fill_, alpha); }
+void Panel::draw(DrawList& list, const Affine& toWorld, float alpha) {
+    list.addFill(box(), toWorld, fill_, alpha);
+}
 
 Button::Button() {
     setAnchor(kCenter);
@@ -38,9 +40,13 @@ void Button::setPicture(std::string_view name) {
     setSize(normal_.size);
 }
 
-void Button::setPressedPicture(std::string_view name) { pressed_ = pictures().find(name); }
+void Button::setPressedPicture(std::string_view name) {
+    pressed_ = pictures().find(name);
+}
 
-void Button::setDimmedPicture(std::string_view name) { dimmed_ = pictures().find(name); }
+void Button::setDimmedPicture(std::string_view name) {
+    dimmed_ = pictures().find(name);
+}
 
 bool Button::onTouchBegan(const Touch& touch) {
     if (!containsWorldPoint(touch.location)) return false;
@@ -70,9 +76,13 @@ void Button::onTouchCancelled(const Touch& touch) {
     report(TouchPhase::Cancelled);
 }
 
-bool Button::isHeldBy(const Touch& touch) const { return heldButton == this && touch.id == finger_; }
+bool Button::isHeldBy(const Touch& touch) const {
+    return heldButton == this && touch.id == finger_;
+}
 
-bool Button::looksPressed() const { return heldButton == this && fingerInside_; }
+bool Button::looksPressed() const {
+    return heldButton == this && fingerInside_;
+}
 
 void Button::report(TouchPhase phase) {
     const Handler handler = handler_;  // It may replace itself.
@@ -110,7 +120,9 @@ bool LoadingBar::init(std::string_view picture) {
     return true;
 }
 
-void LoadingBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void LoadingBar::setPercent(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void LoadingBar::draw(DrawList& list, const Affine& toWorld, float alpha) {
     const float share = percent_ / 100;

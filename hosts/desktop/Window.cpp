@@ -24,7 +24,7 @@ bool startVideo() {
         std::string drivers = isSet("DISPLAY") ? "x11," : "";
         if (isSet("WAYLAND_DISPLAY")) drivers += "wayland";
         if (drivers.empty()) return SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set") == 0;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     }
     // A finger must not count as a mouse as well, nor the other way round.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -1,6 +1,7 @@
 #include "tests/hosts/Program.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ Program::Program(std::vector<std::string> command, std::string outputFile)
     const int output = open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     id_ = fork();
     if (id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         _exit(execv(words[0], words.data()));

@@ -30,14 +30,17 @@ protected:
 
     static testing::AssertionResult ballIsSound(float skin = kSkin) {
         const Vec2 center = ball().node->position();
-        const auto failure = [&] { return testing::AssertionFailure() << center.x << ", " << center.y << ": "; };
+        const auto failure = [&] {
+            return testing::AssertionFailure() << center.x << ", " << center.y << ": ";
+        };
         const float reach = field::kBallRadius + field::kWallInset - skin;
         if (center.x < field::left() + reach || center.x > field::right() - reach ||
             center.y > field::top() + 10 - field::kBallRadius + skin) {
             return failure() << "in a wall";
         }
         for (const Grid* live : model().liveGrids) {
-            if (live->gridIsValid() && depthIn(live->getBoundingBox()) > skin) return failure() << "in a brick";
+            if (live->gridIsValid() && depthIn(live->getBoundingBox()) > skin)
+                return failure() << "in a brick";
         }
         if (velocityOf(ball()).length() < 1) return failure() << "stopped";
         return testing::AssertionSuccess();
@@ -79,19 +82,23 @@ TEST_F(BallFeel, BricksThatBreakAreAMirrorToo) {
             const Vec2 contact{box.x + random.between(-3, 3), box.y - field::kBallRadius};
             throwBall(contact - direction * 20, direction, 600);
             game.step(5);
-            ASSERT_THAT(velocityOf(ball()).normalized(), IsNear(Vec2{direction.x, -direction.y}, 0.01f)) << row;
+            ASSERT_THAT(velocityOf(ball()).normalized(), IsNear(Vec2{direction.x, -direction.y}, 0.01f))
+                << row;
         }
-        for (int column = 0; column < field::kColumns; ++column) brick(column, row).setGridDead(kDeadOrdinary);
+        for (int column = 0; column < field::kColumns; ++column)
+            brick(column, row).setGridDead(kDeadOrdinary);
         game.step();
     }
 }
 
 TEST_F(BallFeel, AtTopSpeedItStaysOutOfWallsAndBricksAndNeverStops) {
     play(rowOf(kGridGray, 0) + rowOf(kGridGray, 6, 2, 12) + brickAt(0, 10, 20) + brickAt(4, 10, 16) +
-         brickAt(6, 10, 16) + brickAt(8, 12, 17) + brickAt(10, 13, 18) + brickAt(13, 9, 11) + brickAt(7, 18, 27));
+         brickAt(6, 10, 16) + brickAt(8, 12, 17) + brickAt(10, 13, 18) + brickAt(13, 9, 11) +
+         brickAt(7, 18, 27));
     makeBricksLast();
     for (int shot = 0; shot < 40; ++shot) {
-        throwBall({random.between(40, 440), shot % 2 == 0 ? 330.0f : 630.0f}, anyDirection(), Ball::kTopSpeed);
+        throwBall({random.between(40, 440), shot % 2 == 0 ? 330.0f : 630.0f}, anyDirection(),
+                  Ball::kTopSpeed);
         for (int frame = 0; frame < 600; ++frame) {
             game.step();
             ASSERT_TRUE(ballIsSound()) << "shot " << shot << ", frame " << frame;
@@ -108,7 +115,8 @@ TEST_F(BallFeel, MonstersAndMovingBricksCannotPressItIntoAnything) {
     for (int frame = 0; frame < 30000; ++frame) {
         game.step();
         ASSERT_TRUE(ballIsSound(5)) << frame;
-        ASSERT_TRUE(ball().node->y() > brick(0, 0).center.y && ball().node->y() < brick(0, 8).center.y) << frame;
+        ASSERT_TRUE(ball().node->y() > brick(0, 0).center.y && ball().node->y() < brick(0, 8).center.y)
+            << frame;
     }
 }
 

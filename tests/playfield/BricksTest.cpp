@@ -24,14 +24,20 @@ TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
         int hits;
         int score;
         int coins;
-    } cases[] = {{kGridRed, kBall, 1, 100, 0},      {11, kBall, 2, 200, 1},
-                 {11, kBullet, 4, 400, 3},          {14, kFire, 1, 300, 0},
-                 {18, kBall, 4, 400, 3},            {kGridBig, kBall, 12, 1200, 11},
-                 {kGridLong, kBall, 3, 300, 2},     {kGridGray, kBall, 50, 0, 1},
-                 {kGridGrayWide, kBullet, 50, 0, 1}, {kGridGrayTaller, kFire, 1, 100, 1}};
+    } cases[] = {{kGridRed, kBall, 1, 100, 0},
+                 {11, kBall, 2, 200, 1},
+                 {11, kBullet, 4, 400, 3},
+                 {14, kFire, 1, 300, 0},
+                 {18, kBall, 4, 400, 3},
+                 {kGridBig, kBall, 12, 1200, 11},
+                 {kGridLong, kBall, 3, 300, 2},
+                 {kGridGray, kBall, 50, 0, 1},
+                 {kGridGrayWide, kBullet, 50, 0, 1},
+                 {kGridGrayTaller, kFire, 1, 100, 1}};
     // A hidden prop keeps chance out of the count of coins.
     std::string stage;
-    for (int i = 0; i < std::ssize(cases); ++i) stage += brickAt(i % 5 * 3, i / 5 * 4, cases[i].type, kPropMagnet);
+    for (int i = 0; i < std::ssize(cases); ++i)
+        stage += brickAt(i % 5 * 3, i / 5 * 4, cases[i].type, kPropMagnet);
     playWithCoins(stage);
 
     for (int i = 0; i < std::ssize(cases); ++i) {
@@ -92,7 +98,8 @@ TEST_F(Bricks, ACakeLosesItsToppingsAsItIsHit) {
     for (const std::string toppings : {"1234", "1234", "123", "123", "12", "12", "1", "1", ""}) {
         cake.gridIsHited(&ball(), false);
         std::string shown;
-        for (const char* name : {"1", "2", "3", "4"}) shown += cake.node->findChild(name)->isVisible() ? name : "";
+        for (const char* name : {"1", "2", "3", "4"})
+            shown += cake.node->findChild(name)->isVisible() ? name : "";
         EXPECT_EQ(shown, toppings) << cake.curHP;
     }
 }

@@ -17,7 +17,8 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
     const struct {
         Vec2 offset;
         float barX;
-    } steps[] = {{{9, 50}, 240}, {{20, 0}, 268}, {{20.5f, 0}, 268}, {{25, 0}, 275}, {{270, 0}, 435}, {{-190, 0}, 45}};
+    } steps[] = {{{9, 50}, 240}, {{20, 0}, 268},  {{20.5f, 0}, 268},
+                 {{25, 0}, 275}, {{270, 0}, 435}, {{-190, 0}, 45}};
     for (const auto& step : steps) {
         game.moveTo(kFinger + step.offset);
         EXPECT_FLOAT_EQ(view().barBodySprite->worldPosition().x, step.barX);
@@ -146,7 +147,8 @@ TEST_F(Finale, TheFiguresOfAWinCarryTheirBonuses) {
     play();
     scene().starThresholds = {1000, 2000, 3000};
     scene().levelGold = 500;
-    for (const auto& [score, stars, gold] : {std::tuple{999, 0, 500}, {1000, 1, 500}, {2999, 2, 600}, {3000, 3, 650}}) {
+    for (const auto& [score, stars, gold] :
+         {std::tuple{999, 0, 500}, {1000, 1, 500}, {2999, 2, 600}, {3000, 3, 650}}) {
         scene().stars = model().getStars(score);
         EXPECT_EQ(scene().stars, stars);
         EXPECT_EQ(model().getGolds(), gold);

@@ -16,7 +16,8 @@ inline std::string brickAt(int column, int row, int type, int prop = kPropNone) 
 }
 
 MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << "is (" << arg.x << ", " << arg.y << "), not (" << expected.x << ", " << expected.y << ")";
+    *result_listener << "is (" << arg.x << ", " << arg.y << "), not (" << expected.x << ", " << expected.y
+                     << ")";
     return arg.distance(expected) <= tolerance;
 }
 
@@ -27,7 +28,8 @@ protected:
     void play(const std::string& bricks = "", int level = 1, const harness::Save& save = {}) {
         playExactly(bricks + brickAt(14, 19, kGridGreen), level, save);
     }
-    void playExactly(const std::string& bricks, int level = 1, const harness::Save& save = {}, int seconds = 900) {
+    void playExactly(const std::string& bricks, int level = 1, const harness::Save& save = {},
+                     int seconds = 900) {
         game.useStage(bricks, seconds);
         game.launchIntoLevel(level, save);
     }

@@ -28,7 +28,9 @@ void checkSound(const std::string& path) {
     if (!files().locate(path)) logBadAsset(path, "the file is missing");
 }
 
-int stepsIn(Seconds time) { return static_cast<int>(std::lround(time.count() * 60)); }
+int stepsIn(Seconds time) {
+    return static_cast<int>(std::lround(time.count() * 60));
+}
 
 Node* frontmost(Node& node, const std::function<bool(Node&)>& matches) {
     if (!node.isVisible()) return nullptr;
@@ -44,11 +46,15 @@ const std::string* textIn(const Node& node) {
     return nullptr;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
-bool RecordingHost::has(const HostMethod& method) { return !lacks.contains(method.name); }
+bool RecordingHost::has(const HostMethod& method) {
+    return !lacks.contains(method.name);
+}
 
 void RecordingHost::callVoid(const HostMethod& method, std::initializer_list<int> arguments) {
     std::string list;
@@ -56,13 +62,17 @@ void RecordingHost::callVoid(const HostMethod& method, std::initializer_list<int
     calls.push_back(format("%s(%s)", method.name, list.c_str()));
 }
 
-int RecordingHost::callInt(const HostMethod& method) { return answers[method.name]; }
+int RecordingHost::callInt(const HostMethod& method) {
+    return answers[method.name];
+}
 
 int RecordingAudio::timesPlayed(const std::string& path) const {
     return static_cast<int>(std::ranges::count(effects, path));
 }
 
-void RecordingAudio::preloadMusic(const std::string& path) { checkSound(path); }
+void RecordingAudio::preloadMusic(const std::string& path) {
+    checkSound(path);
+}
 
 void RecordingAudio::playMusic(const std::string& path, bool loop) {
     checkSound(path);
@@ -99,8 +109,8 @@ Stage::~Stage() {
 
 void Stage::startRuntime() {
     shutDown();
-    runtime_ = std::make_unique<Runtime>(
-        Runtime::Setup{{root_ + "/assets", ASSET_FOLDER}, scratchFolder(), framePixels, *store_, audio, host});
+    runtime_ = std::make_unique<Runtime>(Runtime::Setup{
+        {root_ + "/assets", ASSET_FOLDER}, scratchFolder(), framePixels, *store_, audio, host});
 }
 
 Scene* Stage::startEngine() {
@@ -125,7 +135,9 @@ void Stage::overrideAsset(const std::string& path, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-std::string Stage::scratchFolder() const { return root_ + "/data"; }
+std::string Stage::scratchFolder() const {
+    return root_ + "/data";
+}
 
 void Stage::step(int count) {
     for (int i = 0; i < count; ++i) {
@@ -134,7 +146,9 @@ void Stage::step(int count) {
     }
 }
 
-void Stage::runFor(Seconds time) { step(stepsIn(time)); }
+void Stage::runFor(Seconds time) {
+    step(stepsIn(time));
+}
 
 bool Stage::runUntil(const std::function<bool()>& condition, Seconds limit) {
     for (int left = stepsIn(limit); !condition(); --left) {
@@ -155,7 +169,9 @@ void Stage::setClock(int yyyymmdd, int secondOfDay) {
     clockMillis_ = static_cast<double>(std::mktime(&local)) * 1000;
 }
 
-void Stage::shiftClock(Seconds time) { clockMillis_ += time.count() * 1000; }
+void Stage::shiftClock(Seconds time) {
+    clockMillis_ += time.count() * 1000;
+}
 
 void Stage::send(TouchPhase phase, int finger) {
     const TouchPoint point{finger, fingers_[finger]};
@@ -172,9 +188,13 @@ void Stage::moveTo(Vec2 point, int finger) {
     send(TouchPhase::Moved, finger);
 }
 
-void Stage::release(int finger) { send(TouchPhase::Ended, finger); }
+void Stage::release(int finger) {
+    send(TouchPhase::Ended, finger);
+}
 
-void Stage::cancel(int finger) { send(TouchPhase::Cancelled, finger); }
+void Stage::cancel(int finger) {
+    send(TouchPhase::Cancelled, finger);
+}
 
 void Stage::tap(Vec2 point) {
     press(point);
@@ -227,7 +247,9 @@ Bitmap Stage::capture() {
     return {};
 }
 
-bool Stage::screenshot(const std::string& pngPath) { return savePng(capture(), pngPath); }
+bool Stage::screenshot(const std::string& pngPath) {
+    return savePng(capture(), pngPath);
+}
 
 bool Stage::logged(const std::string& part) const {
     return std::ranges::any_of(log_, [&](const std::string& line) { return contains(line, part); });

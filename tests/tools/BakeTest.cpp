@@ -207,7 +207,8 @@ TEST_F(Bake, CutsALoopToItsBeatsAndLetsItsEndRingIntoItsStart) {
     EXPECT_EQ(trim(runProgram({"sox", "--info", "-s", out("sound/loop.wav")}, {})), "88200");
     runProgram({"sox", out("sound/loop.wav"), root() / "start.f32", "trim", "0", "0.05"}, {});
     EXPECT_GT(Waveform::load(root() / "start.f32", 2).peak(), 0.01);
-    EXPECT_THAT(readFile(out("sound/loop.mp3")).substr(0, 64), HasSubstr("Xing")) << "the padding is not noted";
+    EXPECT_THAT(readFile(out("sound/loop.mp3")).substr(0, 64), HasSubstr("Xing"))
+        << "the padding is not noted";
 }
 
 }  // namespace

@@ -15,14 +15,16 @@ constexpr double kLatestStart = 60;
 double readNumber(std::string_view text, double least, double most, const Location& where) {
     const auto numbers = parseNumbers(text);
     if (!numbers || numbers->size() != 1 || numbers->front() < least || numbers->front() > most) {
-        throw BakeError(where, "expected a number from " + formatNumbers({least}) + " to " + formatNumbers({most}));
+        throw BakeError(where,
+                        "expected a number from " + formatNumbers({least}) + " to " + formatNumbers({most}));
     }
     return numbers->front();
 }
 
 SoundLayer readLayer(std::string_view text, bool struck, const Location& where) {
     const size_t colon = text.find(':');
-    if (colon == std::string_view::npos) throw BakeError(where, "a layer is its start times, a colon and effects");
+    if (colon == std::string_view::npos)
+        throw BakeError(where, "a layer is its start times, a colon and effects");
     SoundLayer layer{{split(text.substr(colon + 1)), where}, {}, struck};
     for (const std::string& time : split(text.substr(0, colon))) {
         layer.starts.push_back(readNumber(time, 0, kLatestStart, where));
@@ -30,7 +32,8 @@ SoundLayer readLayer(std::string_view text, bool struck, const Location& where) 
     if (layer.starts.empty()) throw BakeError(where, "a layer needs a start time");
     // Without a length SoX would go on until the disk is full.
     const auto& words = layer.chain.words;
-    if (words.size() < 2 || words[0] != "synth") throw BakeError(where, "a layer begins with synth and its length");
+    if (words.size() < 2 || words[0] != "synth")
+        throw BakeError(where, "a layer begins with synth and its length");
     readNumber(words[1], 0.001, kLatestStart, where);
     return layer;
 }
@@ -45,7 +48,8 @@ public:
             ++where_.line;
             readLine(trim(line));
         }
-        if (!sound_.isScore() && sound_.layers.empty()) throw BakeError({sound_.file}, "a recipe needs a layer");
+        if (!sound_.isScore() && sound_.layers.empty())
+            throw BakeError({sound_.file}, "a recipe needs a layer");
         if (loopBeats_ > 0) {
             if (tempos_.size() != 1) throw BakeError({sound_.file}, "a loop needs exactly one Q: line");
             sound_.loopSeconds = loopBeats_ * 60 / tempos_.front();

@@ -28,9 +28,13 @@ Words operator+(Words words, const Words& more) {
 }
 
 /// -R makes noise and dither the same in every bake.
-Words sox() { return {"sox", "-R", "-V1"}; }
+Words sox() {
+    return {"sox", "-R", "-V1"};
+}
 
-Words rawFormat(int channels) { return {"-r", std::to_string(Waveform::kRate), "-c", std::to_string(channels)}; }
+Words rawFormat(int channels) {
+    return {"-r", std::to_string(Waveform::kRate), "-c", std::to_string(channels)};
+}
 
 /// abc2midi reports success whatever it finds, so its complaints are read from what it prints.
 void writeMidi(const fs::path& score, const fs::path& midi) {
@@ -56,7 +60,8 @@ Waveform synthesize(const SoundSource& sound, const Cache& cache) {
     Waveform sum(1);
     for (const SoundLayer& layer : sound.layers) {
         const ScratchPath samples = cache.scratch(".f32");
-        runProgram(sox() + rawFormat(1) + Words{"-n", samples.path()} + layer.chain.words, layer.chain.source);
+        runProgram(sox() + rawFormat(1) + Words{"-n", samples.path()} + layer.chain.words,
+                   layer.chain.source);
         Waveform wave = Waveform::load(samples.path(), 1);
         if (layer.struck) wave.strike();
         for (const double start : layer.starts) sum.add(wave, start);
@@ -70,7 +75,8 @@ Waveform applyMix(Waveform wave, const EffectChain& mix, const Cache& cache) {
     wave.amplify(kMixPeak / wave.peak());
     wave.save(dry.path());
     const Words roomToRing{"pad", "0", "2"};
-    runProgram(sox() + rawFormat(wave.channels()) + Words{dry.path(), wet.path()} + roomToRing + mix.words, mix.source);
+    runProgram(sox() + rawFormat(wave.channels()) + Words{dry.path(), wet.path()} + roomToRing + mix.words,
+               mix.source);
     return Waveform::load(wet.path(), wave.channels());
 }
 
@@ -101,9 +107,9 @@ void render(const SoundSource& sound, const Cache& cache, const fs::path& target
 void bakeSound(const Bakery& bakery, const fs::path& file) {
     const SoundSource sound = readSoundSource(file);
     const fs::path name = file.stem();
-    const fs::path baked = bakery.cache.fetch(std::string(kVersion) + file.filename().string() + readFile(file),
-                                              name.extension().string(),
-                                              [&](const fs::path& target) { render(sound, bakery.cache, target); });
+    const fs::path baked = bakery.cache.fetch(
+        std::string(kVersion) + file.filename().string() + readFile(file), name.extension().string(),
+        [&](const fs::path& target) { render(sound, bakery.cache, target); });
     bakery.output.copy("sound/" + name.string(), baked, {file});
 }
 

@@ -18,7 +18,9 @@ constexpr double kSilenceDecibels = -54;
 /// Leaves room for the overshoot of lossy formats.
 constexpr double kCeilingDecibels = -2;
 
-double amplitude(double decibels) { return std::pow(10, decibels / 20); }
+double amplitude(double decibels) {
+    return std::pow(10, decibels / 20);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ Waveform Waveform::load(const fs::path& file, int channels) {
     const std::string bytes = readFile(file);
     Waveform wave(channels);
     wave.samples_.resize(bytes.size() / sizeof(float));
-    if (!wave.samples_.empty()) std::memcpy(wave.samples_.data(), bytes.data(), wave.samples_.size() * sizeof(float));
+    if (!wave.samples_.empty())
+        std::memcpy(wave.samples_.data(), bytes.data(), wave.samples_.size() * sizeof(float));
     return wave;
 }
 

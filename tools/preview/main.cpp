@@ -31,7 +31,8 @@ struct Strip {
 };
 
 std::vector<Strip> stripsOf(const std::string& file, const Options& options) {
-    if (file.ends_with(".plist")) return {{file, options.seconds, [file] { return Particles::create(file); }}};
+    if (file.ends_with(".plist"))
+        return {{file, options.seconds, [file] { return Particles::create(file); }}};
     if (file.starts_with("Big/")) return {{"", options.seconds, [file] { return layouts().load(file); }}};
 
     animations().load(file);
@@ -46,7 +47,8 @@ std::vector<Strip> stripsOf(const std::string& file, const Options& options) {
             armature->play(index, false);
             return armature;
         };
-        strips.push_back({format("%s %d %s", name.c_str(), index, movement.name.c_str()), movement.length, start});
+        strips.push_back(
+            {format("%s %d %s", name.c_str(), index, movement.name.c_str()), movement.length, start});
     }
     return strips;
 }
@@ -80,7 +82,8 @@ int preview(const Options& options) {
     harness::Stage stage;
     Scene* scene = stage.startEngine();
     std::vector<Strip> strips;
-    for (const std::string& file : options.files) std::ranges::move(stripsOf(file, options), std::back_inserter(strips));
+    for (const std::string& file : options.files)
+        std::ranges::move(stripsOf(file, options), std::back_inserter(strips));
 
     if (!strips.empty()) {
         stage.framePixels = {options.cell.first * static_cast<float>(options.frames),
@@ -88,7 +91,8 @@ int preview(const Options& options) {
         director().setVisibleSize(stage.framePixels);
         const float pictureTime = std::ranges::max(strips, {}, &Strip::seconds).seconds + 0.1f;
         float y = stage.framePixels.height;
-        for (const Strip& strip : strips) addStrip(*scene, strip, y -= options.cell.second, pictureTime, options);
+        for (const Strip& strip : strips)
+            addStrip(*scene, strip, y -= options.cell.second, pictureTime, options);
         stage.runFor(harness::Seconds(pictureTime));
     }
     const bool saved = !strips.empty() && stage.screenshot(options.output);
@@ -101,7 +105,8 @@ int preview(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws layouts, and strips of frames of animations and particle effects, into a PNG.");
-    app.add_option("files", options.files, "Asset paths, such as Animation/pet/BB01/BBTX01.ExportJson")->required();
+    app.add_option("files", options.files, "Asset paths, such as Animation/pet/BB01/BBTX01.ExportJson")
+        ->required();
     app.add_option("-o,--output", options.output, "The PNG to write")->required();
     app.add_option("--cell", options.cell, "Width and height of a frame in pixels (200 200)");
     app.add_option("--frames", options.frames, "Frames in a strip (8)")->check(CLI::Range(1, 40));
