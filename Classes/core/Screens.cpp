@@ -1,5 +1,6 @@
 #include "core/Screens.h"
 
+#include "core/OpenOtherActivity.h"
 #include "core/TipsDict.h"
 
 using namespace engine;
@@ -57,6 +58,14 @@ ActionPtr popOut() {
 
 void runAfter(Node* node, float seconds, std::function<void()> function) {
     node->run(sequence(delay(seconds), call(std::move(function))));
+}
+
+void setUpGameCenterButton(Button* button) {
+    onTap(button, OpenOtherActivity::toGameCenterBtn);
+    button->shift(hub()->designOffset);
+    button->setVisible(hub()->showGameCenter);
+    // The host may switch it on long after the screen was built.
+    button->timers().everyFrame("followHost", [button](float) { button->setVisible(hub()->showGameCenter); });
 }
 
 const std::string& tipText(int id) {

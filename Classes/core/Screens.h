@@ -45,6 +45,8 @@ engine::ActionPtr popIn();
 engine::ActionPtr popOut();
 /// Runs `function` on the node's time, so never once the node has been removed.
 void runAfter(engine::Node* node, float seconds, std::function<void()> function);
+/// Moves the button by the design offset and binds it. It shows whenever the host offers a game centre.
+void setUpGameCenterButton(engine::Button* button);
 
 // Texts.
 

@@ -78,10 +78,7 @@ void ChooseBigLevel::initButtons() {
     layout->child(tag::kLeftArrow)->shift(-kArrowShift);
     layout->child(tag::kRightArrow)->shift(kArrowShift);
 
-    Button* gameCenter = layout->child<Button>(tag::kGameCenter);
-    onTap(gameCenter, OpenOtherActivity::toGameCenterBtn);
-    gameCenter->shift(hub()->designOffset);
-    gameCenter->setVisible(hub()->showGameCenter);
+    setUpGameCenterButton(layout->child<Button>(tag::kGameCenter));
 }
 
 void ChooseBigLevel::initMapScrollView() {

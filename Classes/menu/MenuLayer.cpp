@@ -43,10 +43,7 @@ bool MenuLayer::init() {
     lift<Sprite>(tag::kLogo, hub()->visibleSize.height - kLogoBelowTop, 0);
     addCast();
 
-    Button* gameCenter = rootLayout->child<Button>(tag::kGameCenter);
-    onTap(gameCenter, OpenOtherActivity::toGameCenterBtn);
-    gameCenter->shift(hub()->designOffset);
-    gameCenter->setVisible(hub()->showGameCenter);
+    setUpGameCenterButton(rootLayout->child<Button>(tag::kGameCenter));
 
     loadingBar = rootLayout->child<LoadingBar>(tag::kBar);
     timers().everyFrame(kLoadingTimer, [this](float) { updateLoading(); });

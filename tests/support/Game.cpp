@@ -5,18 +5,15 @@
 #include "core/NativeEntry.h"
 #include "core/Screens.h"
 #include "engine/base/Random.h"
+#include "level/TaskLayer.h"
+#include "menu/ChooseBigLevel.h"
+#include "menu/LevelUI.h"
+#include "menu/MenuLayer.h"
 
 using namespace engine;
 
 namespace harness {
 namespace {
-
-namespace tag {
-constexpr int kGuestButton = 24972;
-constexpr int kEnterChapterButton = 25692;
-constexpr int kLevelMarker = 123456;
-constexpr int kStartLevelButton = 428;
-}  // namespace tag
 
 constexpr int kLastGuideStep = 13;
 
@@ -28,7 +25,7 @@ bool saysNumber(const Node& node, int number) {
 }
 
 bool isMarkerOfCurrentLevel(Node& node) {
-    return node.tag() == tag::kLevelMarker && dynamic_cast<Button*>(&node) &&
+    return node.tag() == LevelUI::kButtonTag && dynamic_cast<Button*>(&node) &&
            saysNumber(*node.parent(), hub()->currentLevel);
 }
 
@@ -81,8 +78,9 @@ void Game::useStage(const std::string& bricks, int seconds, const std::string& g
 }
 
 void Game::goToMap() {
-    if (hub()->currentLayer == CurrentLayerTag::Title) tap(shown<Button>(tag::kGuestButton));
-    if (hub()->currentLayer == CurrentLayerTag::ChapterSelect) tap(shown<Button>(tag::kEnterChapterButton));
+    if (hub()->currentLayer == CurrentLayerTag::Title) tap(shown<Button>(MenuLayer::kGuestButtonTag));
+    if (hub()->currentLayer == CurrentLayerTag::ChapterSelect)
+        tap(shown<Button>(ChooseBigLevel::kStartButtonTag));
     waitFor("the level map",
             [this] { return hub()->currentLayer == CurrentLayerTag::LevelMap && !shownAnimation("yun-TX"); });
 }
@@ -95,7 +93,7 @@ void Game::goToLevelStart() {
 }
 
 void Game::startLevel() {
-    tap(shown<Button>(tag::kStartLevelButton));
+    tap(shown<Button>(TaskLayer::kStartButtonTag));
     waitFor("the level",
             [this] { return hub()->readyGameScene() && !director().isFading() && !findShown(isGoalBanner); });
 }

@@ -54,7 +54,7 @@ public final class HostTest {
 
     private static void callEverythingWithoutAGame() {
         StatisticsLog.nativeInit(null, null, null);
-        activity.nativeBack();
+        expect(activity.nativeBack() == 0, "no use for the back key without a game");
         activity.nativePause();
         activity.nativeResume();
         activity.clickAD(4);
@@ -79,7 +79,7 @@ public final class HostTest {
     private static void useTheTitleScreen() {
         expect(!Probe.bridgeHas("no/such/Class", "logout", "()V"), "no such class");
         expect(!Probe.bridgeHas("com/wbm/sdk/main/MainActivity", "logout", "(I)V"), "no such method");
-        expect(activity.nativeBack() == 0, "the title has no use for the back key");
+        expect(activity.nativeBack() == -1, "a new player's tutorial keeps the back key");
 
         touch(START, GameSurface.ACTION_CANCEL);
         tap(TITLE_GAME_CENTER);
