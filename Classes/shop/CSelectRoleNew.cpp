@@ -127,5 +127,5 @@ void CSelectRoleNew::scrollIndex(int) {
 
 void CSelectRoleNew::back() {
     playClose();
-    if (MenuScene* menu = hub()->readyMenuScene()) menu->backToLastLayer();
+    if (MenuScene* menu = MenuScene::of(this)) menu->backToLastLayer();
 }

@@ -154,7 +154,7 @@ void StoreLayer::back() {
     // The scene decides, not the current screen: a level may be paused, or end, behind its store.
     if (GameScene* level = hub()->readyGameScene()) {
         level->cancelStoreLayer();
-    } else if (MenuScene* menu = hub()->readyMenuScene()) {
+    } else if (MenuScene* menu = MenuScene::of(this)) {
         menu->backToLastLayer();
     }
 }

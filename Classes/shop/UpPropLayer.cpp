@@ -104,5 +104,5 @@ void UpPropLayer::okBtn() {
 void UpPropLayer::backToMenuLayer() {
     playClose();
     closeAlertLayer();
-    if (MenuScene* menu = hub()->readyMenuScene()) menu->backToLastLayer();
+    if (MenuScene* menu = MenuScene::of(this)) menu->backToLastLayer();
 }

@@ -1,0 +1,188 @@
+#include "core/ExchangeDict.h"
+#include "core/TurnTableDict.h"
+#include "shop/ErnieLayer.h"
+#include "shop/MyStoreRow.h"
+#include "tests/shop/ShopTest.h"
+
+using namespace engine;
+using harness::tip;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kTurntableButtonTag = 22443;
+constexpr int kPrices[] = {1000, 1500, 2000};
+constexpr int kFirstLevels[] = {1, 11, 31};
+
+class Turntable : public ShopTest {
+protected:
+    /// Makes the first wheel the only one, with these sectors.
+    void useWheel(const std::string& sectors) {
+        game.overrideAsset("xml/ernieList.xml", "<wheels><turntable>" + sectors + "</turntable></wheels>");
+    }
+    static std::string sureSector(int id, const char* reward, int value) {
+        return format("<data id='%d' reward='%s' value='%d' minNum='0' maxNum='100'/>", id, reward, value);
+    }
+
+    void open(int gold, int level = 1) {
+        launchOnMap({{kGold, gold}, {kDiamonds, 0}}, level);
+        tapButton(kTurntableButtonTag);
+        game.runFor(500ms);
+    }
+    void waitForReward() {
+        EXPECT_TRUE(game.runUntil([this] { return !game.shown(ErnieLayer::kBlockerTag); }, 10s));
+    }
+    void spin() {
+        tapButton(ErnieLayer::kSpinTag);
+        waitForReward();
+    }
+
+    Node* sector(int wheel, int id) {
+        return game.shown(format("turnTable_%d", wheel))->child(format("award_%d", id));
+    }
+    /// How far the middle of the first wheel's sector rests from the pointer, which is at the top.
+    float degreesFromPointer(int id) {
+        const Vec2 way =
+            sector(1, id)->child("Image_63")->worldPosition() - game.shown("turnTable_1")->worldPosition();
+        return std::abs(degrees(std::atan2(way.x, way.y)));
+    }
+};
+
+TEST_F(Turntable, RestsWithThePaidSectorUnderThePointer) {
+    std::string sectors;
+    for (int id = 1; id <= 8; ++id) {
+        sectors += format("<data id='%d' reward='diamond' value='%d' minNum='%f' maxNum='%f'/>", id, id,
+                          (id - 1) * 12.5, id * 12.5);
+    }
+    useWheel(sectors);
+    open(100'000);
+
+    std::set<int> won;
+    for (int spins = 0; spins < 100 && won.size() < 8; ++spins) {
+        const int before = hub()->diamonds;
+        spin();
+        const int id = hub()->diamonds - before;
+        won.insert(id);
+        EXPECT_LE(degreesFromPointer(id), 12.6f) << "sector " << id;
+        EXPECT_EQ(game.shown("faguangTX")->rotation(), sector(1, id)->rotation());
+    }
+    EXPECT_EQ(won.size(), 8u);
+}
+
+TEST_F(Turntable, EachKindOfRewardIsCreditedAndKept) {
+    const std::pair<std::string, Save> cases[] = {
+        {sureSector(1, "diamond", 7), {{kGold, 0}, {kDiamonds, 7}}},
+        {sureSector(2, "gold", 500), {{kGold, 500}}},
+        {sureSector(3, "tili", 4), {{kGold, 0}, {kStamina, 24}}},
+        {sureSector(5, "pet", 3), {{kGold, 0}, {"PetIsUnLocked_3", 1}, {"currentPet", 3}, {"TotalPets", 2}}},
+        {sureSector(1, "gold", 1) + sureSector(2, "gold", 2), {{kGold, 2}}},  // The later band wins.
+        {sureSector(4, "cake", 1), {{kGold, 0}}},
+        {"", {{kGold, 0}}},  // The draw falls in no band.
+    };
+    for (const auto& [sectors, expected] : cases) {
+        SCOPED_TRACE(sectors);
+        useWheel(sectors);
+        open(1000);
+        spin();
+        game.restart();
+        EXPECT_EQ(changes(), expected);
+    }
+}
+
+TEST_F(Turntable, EachChaptersWheelTakesExactlyItsPrice) {
+    for (int wheel = 0; wheel < 3; ++wheel) {
+        open(kPrices[wheel] - 1, kFirstLevels[wheel]);
+        EXPECT_EQ(game.shown<BitmapLabel>(format("cost_%d", kPrices[wheel]))->text(),
+                  std::to_string(kPrices[wheel]));
+        tapButton(ErnieLayer::kSpinTag);
+        EXPECT_EQ(game.alertText(), tip(1103));
+        answer(false);
+        EXPECT_THAT(changes(), IsEmpty());
+
+        hub()->changePlayerGold(1, false);
+        tapButton(ErnieLayer::kSpinTag);
+        EXPECT_EQ(changes(), (Save{{kGold, 0}}));
+    }
+}
+
+TEST_F(Turntable, APlayerWhoIsShortCanGoToTheGoldPage) {
+    open(0);
+    tapButton(ErnieLayer::kSpinTag);
+    answer(true);
+    EXPECT_TRUE(game.shown("jinbi_DI"));
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_TRUE(hub()->turnTableLayer);
+}
+
+TEST_F(Turntable, AWheelThatTheTableLacksChargesNothing) {
+    useWheel(sureSector(1, "gold", 1));
+    open(5000, kFirstLevels[1]);
+    spin();
+    EXPECT_THAT(changes(), IsEmpty());
+}
+
+TEST_F(Turntable, ClosesOnlyOnceTheSpinHasPaid) {
+    open(1000);
+    tapButton(ErnieLayer::kSpinTag);
+    game.runFor(8s);  // The reward is in flight.
+    tapButton(ErnieLayer::kCloseTag);
+    EXPECT_TRUE(hub()->turnTableLayer);
+    waitForReward();
+    tapButton(ErnieLayer::kCloseTag);
+    EXPECT_FALSE(hub()->turnTableLayer);
+}
+
+TEST_F(Turntable, ASpinThatIsCutShortStillPaysAndFreesTheScreen) {
+    useWheel(sureSector(1, "diamond", 7));
+    open(1000);
+    tapButton(ErnieLayer::kSpinTag);
+    hub()->removeLayer();
+    EXPECT_FALSE(game.shown(ErnieLayer::kBlockerTag));
+    game.runFor(10s);
+    EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
+}
+
+TEST_F(Turntable, EveryWheelShowsWhatItsTablePays) {
+    const std::map<std::string, std::string> icons = {
+        {"diamond", "zuanshi01.png"}, {"gold", "jinbi01.png"}, {"tili", "tili.png"}};
+    for (int wheel = 1; wheel <= 3; ++wheel) {
+        open(0, kFirstLevels[wheel - 1]);
+        const auto& sectors = TurnTableDict::getInstance()->getTurnTable(wheel - 1)->sectors;
+        ASSERT_EQ(sectors.size(), 8u);
+        float covered = 0;
+        for (const TurnTableInfo& paid : sectors) {
+            SCOPED_TRACE(format("wheel %d, sector %d", wheel, paid.id));
+            EXPECT_EQ(paid.minNum, std::exchange(covered, paid.maxNum));
+            Node* shown = sector(wheel, paid.id);
+            EXPECT_EQ(shown->rotation(), (paid.id - 1) * 45);
+            if (paid.reward == "pet") {
+                EXPECT_EQ(shown->child("Image_63")->child<Sprite>("")->picture().name,
+                          format("juesedau/chongwudatu0%d.png", paid.value));
+            } else {
+                EXPECT_EQ(shown->child<Sprite>("Image_63")->picture().name, icons.at(paid.reward));
+                EXPECT_EQ(shown->child<BitmapLabel>("amount")->text(), std::to_string(paid.value));
+            }
+        }
+        EXPECT_EQ(covered, 100);
+    }
+}
+
+TEST_F(Turntable, SpinningAndSellingTheDiamondsMakesNoGold) {
+    game.launch();
+    float goldPerDiamond = 0;
+    for (const ExchangeInfo& pack : ExchangeDict::getInstance()->getStoreInfo(0)->rows) {
+        if (pack.storeID != MyStoreRow::kGoldPack) continue;
+        goldPerDiamond =
+            std::max(goldPerDiamond, static_cast<float>(pack.Goods + pack.addGoods) / pack.presentPrices);
+    }
+    for (int wheel = 0; wheel < 3; ++wheel) {
+        float meanGold = 0;
+        for (const TurnTableInfo& paid : TurnTableDict::getInstance()->getTurnTable(wheel)->sectors) {
+            const float rate = paid.reward == "gold" ? 1 : paid.reward == "diamond" ? goldPerDiamond : 0;
+            meanGold += paid.value * rate * (paid.maxNum - paid.minNum) / 100;
+        }
+        EXPECT_LT(meanGold, kPrices[wheel]) << "wheel " << wheel + 1;
+    }
+}
+
+}  // namespace
