@@ -1,0 +1,118 @@
+#include "level/NewbieGuide.h"
+#include "shop/StoreLayer.h"
+#include "tests/level/LevelTest.h"
+
+using namespace engine;
+using harness::Save;
+using harness::tip;
+
+namespace {
+
+class Defeat : public LevelTest {
+protected:
+    void runOutOfTime(const Save& save, int seconds = 4) {
+        game.useStage(kCornerBrick + brick(3, 9, kGridFirstSquare), seconds);
+        game.launchIntoLevel(1, save);
+        ASSERT_TRUE(opens<FuhuoLayer>());
+    }
+};
+
+TEST_F(Defeat, TheClockRatesTheTimeLeftAndEndsTheLevelASecondAfterZero) {
+    game.useStage(kCornerBrick, 60);
+    game.launchIntoLevel(1);
+    for (const auto& [seconds, rating] : {std::pair{48, 5}, {47, 4}, {36, 4}, {35, 3}, {23, 2}, {11, 1}, {0, 1}}) {
+        ASSERT_TRUE(game.runUntil([left = seconds] { return level().remainingTime == left; }));
+        EXPECT_EQ(level().timeRating, rating) << seconds;
+    }
+    game.runFor(900ms);
+    EXPECT_FALSE(level().isLost);
+    game.runFor(200ms);
+    EXPECT_TRUE(level().isLost);
+}
+
+TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
+    enter(brick(0, 19, kGridBig), 1, {{"MyGameDiamonds", 5}, {"MyGameGolds", 0}});
+    level().addGold(&cell(0, 19));
+    level().addplayerGold(100);
+    for (int life = 0; life < 3; ++life) loseLife();
+    ASSERT_TRUE(opens<FuhuoLayer>());
+    EXPECT_EQ(game.saved("MyGameGolds"), 100);
+
+    tapButton(FuhuoLayer::kCloseBombTag);
+    EXPECT_EQ(game.textOf(FuhuoLayer::kReasonTag), tip(1203));
+    EXPECT_TRUE(game.shown(FuhuoLayer::kOutOfLivesPictureTag));
+    EXPECT_FALSE(game.shown<NewbieGuide>());
+    tapButton(FuhuoLayer::kReviveButtonTag);
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
+    EXPECT_EQ(level().lives, 1);
+    EXPECT_TRUE(cell(0, 19).gridIsValid());
+
+    launchBall();
+    EXPECT_FALSE(model().ballWaiting);
+    winWith(0);
+    EXPECT_EQ(game.saved("MyGameGolds"), 200) << "a win pays all the level's gold, again";
+}
+
+TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
+    runOutOfTime({{"MyGameDiamonds", 36}});
+    for (const char* price : {"5", "10", "20"}) {
+        tapButton(FuhuoLayer::kCloseBombTag);
+        EXPECT_EQ(game.textOf(FuhuoLayer::kReasonTag), tip(1201));
+        EXPECT_EQ(game.textOf(FuhuoLayer::kRevivePriceTag), price);
+        tapButton(FuhuoLayer::kReviveButtonTag);
+        EXPECT_NEAR(level().remainingTime, 2, 1);
+        EXPECT_EQ(level().lives, 3);
+        ASSERT_TRUE(opens<FuhuoLayer>());
+    }
+    tapButton(FuhuoLayer::kCloseBombTag);
+    tapButton(FuhuoLayer::kReviveButtonTag);
+    EXPECT_EQ(game.alertText(), tip(1502));
+    game.answerAlert(false);
+    game.runFor(1s);
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 1);
+
+    tapButton(FuhuoLayer::kGiveUpButtonTag);
+    ASSERT_TRUE(opens<JiesuanLayer>());
+    for (int tag : {JiesuanLayer::kScoreTag, JiesuanLayer::kContinueButtonTag, JiesuanLayer::kScoreBonusTag}) {
+        EXPECT_FALSE(game.shown<JiesuanLayer>()->child(tag)->isShown()) << tag;
+    }
+    tapButton(JiesuanLayer::kCloseButtonTag);
+    EXPECT_TRUE(reachesMap());
+    EXPECT_EQ(game.saved("BestLevel"), 1);
+}
+
+TEST_F(Defeat, TheFirstBombIsFreeAndWinsEvenWithNoTimeLeft) {
+    runOutOfTime({{"MyGameDiamonds", 30}}, 1);
+    EXPECT_EQ(game.textOf(FuhuoLayer::kBombPriceTag), "0");
+    game.tap(game.shownAnimation("shoudianjiTX")->worldPosition());
+    ASSERT_TRUE(opens<JiesuanLayer>());
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 30);
+    EXPECT_EQ(game.saved("BestLevel"), 2);
+    EXPECT_EQ(game.saved("CurGuideType"), 13);
+
+    runOutOfTime({});
+    EXPECT_EQ(game.textOf(FuhuoLayer::kBombPriceTag), "30");
+    EXPECT_FALSE(game.shown<NewbieGuide>());
+    tapButton(FuhuoLayer::kBombButtonTag);
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
+    EXPECT_TRUE(game.runUntil([] { return level().isWon; }));
+}
+
+TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
+    runOutOfTime({{"MyGameDiamonds", 29}, {"zhadanFREE", 1}});
+    tapButton(FuhuoLayer::kBombButtonTag);
+    game.answerAlert(true);
+    ASSERT_TRUE(opens<StoreLayer>());
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelStore);
+
+    tapButton(StoreLayer::kCloseTag);
+    game.runFor(1s);
+    EXPECT_FALSE(game.shown<StoreLayer>());
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Results);
+    tapButton(FuhuoLayer::kCloseBombTag);
+    tapButton(FuhuoLayer::kReviveButtonTag);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Playing);
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 24);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "level/NewbieGuide.h"
+#include "menu/LeftBottomBtn.h"
+#include "tests/level/LevelTest.h"
+
+using namespace engine;
+using harness::Game;
+using harness::Save;
+using harness::tip;
+
+namespace {
+
+enum Slot { kFireBall = 10140, kBullets = 11913, kLongBar = 11610, kGoldBonus = 10144 };
+
+class LevelStart : public LevelTest {
+protected:
+    void open(int number, const Save& save = {}) {
+        game.useStage(kCornerBrick);
+        game.launch(Game::atLevel(number, save));
+        game.goToLevelStart();
+    }
+
+    void pressStart() {
+        tapButton(TaskLayer::kStartButtonTag);
+        game.step(2);
+    }
+
+    bool isSelected(int slot) { return game.shown(slot)->child("xuanzhong")->isVisible(); }
+    Vec2 hand() {
+        const Armature* animation = game.shownAnimation("shoudianjiTX");
+        return animation ? animation->worldPosition() : Vec2{};
+    }
+};
+
+TEST_F(LevelStart, ShowsTheLevelAndItsStarsAndClosesForNothing) {
+    open(3, {{"bestStars_3", 2}});
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "3");
+    EXPECT_TRUE(game.shown(9866));
+    EXPECT_FALSE(game.shown(9867));
+
+    tapButton(TaskLayer::kCloseButtonTag);
+    game.runFor(500ms);
+    EXPECT_FALSE(hub()->taskLayer);
+    EXPECT_FALSE(game.shown<TaskLayer>());
+    EXPECT_EQ(game.saved("Tili"), 20);
+}
+
+TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
+    open(8, {{"MyGameDiamonds", 65}, {"MyGameGolds", 900}, {"jinbi", 1}});
+    for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) tapButton(slot);
+    game.startLevel();
+
+    EXPECT_EQ(game.saved("MyGameDiamonds"), 5);
+    EXPECT_EQ(game.saved("MyGameGolds"), 100);
+    EXPECT_EQ(game.saved("Tili"), 19);
+    EXPECT_EQ(game.saved("huoqiu"), 0);
+    EXPECT_EQ(game.saved("jinbi"), 1) << "a level takes one of each";
+    EXPECT_TRUE(level().hasGoldBonus && level().hasBullets);
+    launchBall();
+    EXPECT_TRUE(model().fireBallOn);
+
+    // The long paddle lasts the whole level.
+    catchProp(kPropShortBar);
+    catchProp(kPropMagnet);
+    EXPECT_EQ(model().bar->barSize.width, 195);
+    balls().front()->isDead = true;
+    game.step(2);
+    EXPECT_EQ(level().lives, 2);
+    EXPECT_EQ(model().bar->barSize.width, 195);
+}
+
+TEST_F(LevelStart, AShortageTakesNothingAndOffersTheStore) {
+    struct Case {
+        int diamonds, gold, stamina, tipId;
+    };
+    for (const Case& lack : {Case{29, 0, 0, 1104}, Case{30, 799, 0, 1103}, Case{30, 800, 0, 1701}}) {
+        SCOPED_TRACE(lack.tipId);
+        open(8, {{"MyGameDiamonds", lack.diamonds}, {"MyGameGolds", lack.gold}, {"Tili", lack.stamina}});
+        tapButton(kFireBall);
+        tapButton(kGoldBonus);
+        for (bool yes : {false, true}) {
+            pressStart();
+            EXPECT_EQ(game.alertText(), tip(lack.tipId));
+            game.answerAlert(yes);
+            game.runFor(1s);
+        }
+        EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Store);
+        EXPECT_EQ(game.saved("MyGameDiamonds"), lack.diamonds);
+        EXPECT_EQ(game.saved("MyGameGolds"), lack.gold);
+        EXPECT_EQ(game.saved("huoqiu"), 0);
+    }
+}
+
+TEST_F(LevelStart, SlotsOpenByLevelForGoodAndStayLockedAfterAnAlert) {
+    open(5);
+    open(1, {{"Tili", 0}});
+    pressStart();
+    game.answerAlert(false);
+    game.runFor(1s);
+    for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) {
+        tapButton(slot);
+        EXPECT_EQ(isSelected(slot), slot == kFireBall || slot == kBullets) << slot;
+    }
+}
+
+TEST_F(LevelStart, APaidLevelStartsWhateverClosesThePopup) {
+    open(1);
+    pressStart();
+    tapButton(LeftBottomBtn::kMainButtonTag);
+    game.runFor(500ms);
+    tapButton(LeftBottomBtn::kBackButtonTag);
+    hub()->removeLayer();
+    game.runFor(500ms);
+    native::nativeBack();
+
+    EXPECT_TRUE(game.runUntil([] { return hub()->readyGameScene() != nullptr; }));
+    EXPECT_EQ(game.saved("Tili"), 19);
+}
+
+TEST_F(LevelStart, AClosingPopupTakesNoPayment) {
+    for (bool closeFirst : {true, false}) {
+        open(1);
+        game.press(game.shown(TaskLayer::kStartButtonTag)->worldPosition());
+        if (closeFirst) hub()->removeTaskLayer();
+        game.release();
+        hub()->removeTaskLayer();
+        game.runFor(5s);
+        EXPECT_EQ(game.saved("Tili"), 20);
+        EXPECT_FALSE(hub()->getGameScene());
+    }
+}
+
+TEST_F(LevelStart, ALevelWithoutAStageIsRefusedBeforePayment) {
+    game.overrideAsset("xml/stage000.xml", "<stages/>");
+    game.launch(Game::atLevel(1));
+    game.goToLevelStart();
+    pressStart();
+    EXPECT_TRUE(game.logged("Level 1 has no stage"));
+    EXPECT_EQ(game.saved("Tili"), 20);
+    tapButton(TaskLayer::kCloseButtonTag);
+    EXPECT_TRUE(game.runUntil([] { return !hub()->taskLayer; }));
+}
+
+TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
+    const std::pair<int, Slot> lessons[] = {{2, kFireBall}, {4, kBullets}, {6, kLongBar}, {8, kGoldBonus}};
+    game.framePixels = {1080, 2400};
+    int step = 0;
+    for (const auto& [number, slot] : lessons) {
+        SCOPED_TRACE(number);
+        open(number, {{"CurGuideType", step}, {"MyGameDiamonds", 0}, {"MyGameGolds", 0}});
+        const int first = game.saved("CurGuideType");
+        game.tap(hand() + Vec2{0, 150});
+        EXPECT_EQ(game.saved("CurGuideType"), first) << "a tap elsewhere";
+
+        game.tap(hand());
+        EXPECT_TRUE(isSelected(slot));
+        EXPECT_EQ(game.saved("CurGuideType"), first + 1);
+        game.tap(hand());
+        EXPECT_TRUE(game.runUntil([] { return hub()->readyGameScene() != nullptr; }));
+        step = game.saved("CurGuideType");
+        EXPECT_EQ(step, first + 2);
+    }
+    EXPECT_EQ(step, 13);
+    EXPECT_TRUE(level().hasGoldBonus);
+}
+
+TEST_F(LevelStart, TheTutorialGivesOneGiftAStartEvenWhenThatIsRefused) {
+    open(8, {{"CurGuideType", 4}, {"MyGameDiamonds", 19}});
+    EXPECT_FALSE(game.shown<NewbieGuide>()) << "the lesson of level 8 is not the next";
+    tapButton(kBullets);
+    tapButton(kLongBar);
+    pressStart();
+    EXPECT_EQ(game.alertText(), tip(1104));
+    EXPECT_EQ(game.saved("CurGuideType"), 7);
+}
+
+}  // namespace

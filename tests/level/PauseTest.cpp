@@ -1,0 +1,125 @@
+#include "tests/level/LevelTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Pause : public LevelTest {
+protected:
+    void pressPause() { game.tap(view().pauseBtn); }
+    static void visitBackground() {
+        native::nativePause();
+        native::nativeResume();
+    }
+
+    /// Tries every way of pausing ten times a second, and continues whenever one works.
+    bool pesterUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 600 && !done(); ++round) {
+            if (round % 3 == 0) native::nativeBack();
+            if (round % 3 == 1) visitBackground();
+            if (round % 3 == 2) pressPause();
+            if (game.shown<PauseLayer>()) {
+                EXPECT_FALSE(level().hasEnded());
+                game.runFor(1s);
+                tapButton(PauseLayer::kContinueButtonTag);
+            }
+            game.runFor(100ms);
+        }
+        return done();
+    }
+};
+
+TEST_F(Pause, HoldsBallAndClockAndContinuesAtNormalSpeed) {
+    enter(kCornerBrick);
+    game.tap(kThumb);
+    ASSERT_TRUE(game.runUntil([] { return level().timeScale < 1; }));
+    pressPause();
+    const Node& ball = *balls().front()->node;
+    const Vec2 place = ball.position();
+    const int seconds = level().remainingTime;
+    game.runFor(3s);
+    EXPECT_EQ(ball.position(), place);
+    EXPECT_EQ(level().remainingTime, seconds);
+
+    tapButton(PauseLayer::kContinueButtonTag);
+    EXPECT_FALSE(game.shown<PauseLayer>());
+    EXPECT_EQ(director().timeScale(), 1);
+    game.step();
+    EXPECT_NE(ball.position(), place);
+}
+
+TEST_F(Pause, ReplayAndExitLeadToTheMapOfTheLevel) {
+    enter(kCornerBrick, 12);
+    pressPause();
+    tapButton(PauseLayer::kReplayButtonTag);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LeavingLevel);
+    ASSERT_TRUE(opens<TaskLayer>());
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "12");
+
+    game.startLevel();
+    EXPECT_EQ(game.saved("Tili"), 18);
+    pressPause();
+    tapButton(PauseLayer::kExitButtonTag);
+    EXPECT_TRUE(reachesMap());
+    EXPECT_FALSE(game.shown<TaskLayer>());
+}
+
+TEST_F(Pause, TheSwitchesShowAndSaveTheSoundSettings) {
+    enter(kCornerBrick);
+    pressPause();
+    const std::pair<int, const char*> switches[] = {{PauseLayer::kMusicSwitchTag, "musicIsPlaying"},
+                                                    {PauseLayer::kEffectSwitchTag, "effectIsPlaying"}};
+    for (const auto& [tag, key] : switches) {
+        for (bool on : {false, true}) {
+            tapButton(tag);
+            EXPECT_EQ(game.saved(key), on);
+            EXPECT_EQ(game.shown<Button>(tag)->isBright(), on);
+        }
+    }
+    EXPECT_EQ(game.audio.music, ManageMusic::soundGameBGM);
+    EXPECT_TRUE(game.audio.isMusicPlaying());
+}
+
+TEST_F(Pause, DuringTheFadeOrTheBannerOnlyPutsTheStartOff) {
+    game.useStage(kCornerBrick);
+    for (auto moment : {100ms, 2000ms}) {
+        enterUntilFade();
+        game.runFor(moment);
+        visitBackground();
+        game.runFor(5s);
+        tapButton(PauseLayer::kContinueButtonTag);
+        game.tap(kThumb);
+        EXPECT_TRUE(model().ballWaiting) << "the banner has not gone yet";
+
+        game.runFor(3500ms - moment);
+        EXPECT_EQ(level().remainingTime, 120);
+        launchBall();
+        EXPECT_FALSE(model().ballWaiting);
+        game.runFor(1s);
+        EXPECT_EQ(level().remainingTime, 119);
+    }
+}
+
+TEST_F(Pause, NothingKeepsALaserInTheLastSecondFromWinningOnce) {
+    enter(kCornerBrick, 1, {{"MyGameGolds", 0}});
+    launchBall();
+    level().addplayerGold(1000);
+    level().remainingTime = 0;
+    view().playJiGuang();
+    ASSERT_TRUE(pesterUntil([this] { return game.shown<JiesuanLayer>() != nullptr; }));
+    const int paid = game.saved("MyGameGolds");
+    EXPECT_GE(paid, 1000);
+    EXPECT_FALSE(pesterUntil([] { return hub()->currentLayer != CurrentLayerTag::Results; }));
+    EXPECT_EQ(game.saved("MyGameGolds"), paid);
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundDefeat), 0);
+}
+
+TEST_F(Pause, NothingInterruptsADefeat) {
+    game.useStage(kCornerBrick, 3);
+    game.launchIntoLevel(1);
+    ASSERT_TRUE(pesterUntil([this] { return game.shown<FuhuoLayer>() != nullptr; }));
+    EXPECT_FALSE(pesterUntil([] { return hub()->currentLayer != CurrentLayerTag::Revive; }));
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundDefeat), 1);
+}
+
+}  // namespace
