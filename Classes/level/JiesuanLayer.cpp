@@ -110,9 +110,14 @@ void JiesuanLayer::addRole(int movement, Vec2 point, int z) {
     role->play(movement);
 }
 
-/// The stars come one by one, and the buttons wait for them.
 void JiesuanLayer::initStars(int stars) {
-    if (stars < 1 || stars > std::ssize(starEffects)) return;
+    if (stars == 1) OneStars();
+    if (stars == 2) TwoStars();
+    if (stars == 3) ThreeStars();
+}
+
+/// The stars come one by one, and the buttons wait for them.
+void JiesuanLayer::awardStars(int stars) {
     CommonFunc::addSwllowLayer(tag::kStarBlocker, this, tag::kStarBlocker);
     for (int index = 0; index < stars; ++index) {
         runAfter(this, kStarInterval * static_cast<float>(index + 1), [this, index] { awardStar(index); });

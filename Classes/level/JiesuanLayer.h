@@ -32,6 +32,10 @@ private:
     void showOutcome(bool won);
     void addRole(int movement, engine::Vec2 point, int z);
     void initStars(int stars);
+    void OneStars() { awardStars(1); }
+    void TwoStars() { awardStars(2); }
+    void ThreeStars() { awardStars(3); }
+    void awardStars(int stars);
     void awardStar(int index);
     void addXingXEffect(engine::Vec2 position);
     void initScores(int score);

@@ -98,7 +98,8 @@ void TaskLayer::setButtonsEnabled(bool enabled) {
 }
 
 void TaskLayer::yesBtn(MyAlertLayout* alert) {
-    hub()->openStore(shortage_);
+    using enum STORELAYER_TYPE;
+    hub()->openStore(diamondsShort ? Diamonds : goldsShort ? Gold : Stamina);
     noBtn(alert);
 }
 

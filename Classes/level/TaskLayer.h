@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/MyAlertLayout.h"
-#include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 
 /// The level-start popup: it sells boosts, takes the energy and starts the hub's current level. Its
@@ -44,7 +43,6 @@ private:
     void giveTutorialGift();
     void payDiamondsAndGolds();
     void payTiliToBeginGame();
-    void offerStore(STORELAYER_TYPE page, int tipId);
     void addBeginProp();
     void scheduleLevel();
 
@@ -56,11 +54,12 @@ private:
     int costGolds = 0;
     int costDiamonds = 0;
     int level = 0;
+    // What the last alert was about; with neither, energy.
+    bool goldsShort = false;
+    bool diamondsShort = false;
     std::array<engine::Node*, 3> starImages{};
 
     std::array<engine::Button*, kSlotCount> slots_{};
     std::array<bool, kSlotCount> locked_{};
-    /// What the last alert was about.
-    STORELAYER_TYPE shortage_ = STORELAYER_TYPE::Stamina;
     bool closing_ = false;
 };

@@ -112,14 +112,21 @@ void TaskLayer::giveTutorialGift() {
 
 void TaskLayer::payDiamondsAndGolds() {
     giveTutorialGift();
-    if (hub()->diamonds < costDiamonds) return offerStore(STORELAYER_TYPE::Diamonds, kTipTooFewDiamonds);
-    if (hub()->gold < costGolds) return offerStore(STORELAYER_TYPE::Gold, kTipTooLittleGold);
-    run(call([this] { payTiliToBeginGame(); }));
+    diamondsShort = hub()->diamonds < costDiamonds;
+    goldsShort = !diamondsShort && hub()->gold < costGolds;
+    if (diamondsShort || goldsShort) {
+        askQuestion(this, this, tipText(diamondsShort ? kTipTooFewDiamonds : kTipTooLittleGold));
+    } else {
+        run(call([this] { payTiliToBeginGame(); }));
+    }
 }
 
 void TaskLayer::payTiliToBeginGame() {
     if (closing_) return;
-    if (hub()->stamina < 1) return offerStore(STORELAYER_TYPE::Stamina, kTipNoStamina);
+    if (hub()->stamina < 1) {
+        askQuestion(this, this, tipText(kTipNoStamina));
+        return;
+    }
 
     hub()->changePlayerDiamond(-costDiamonds, true);
     hub()->changePlayerGold(-costGolds, true);
@@ -128,11 +135,6 @@ void TaskLayer::payTiliToBeginGame() {
     hub()->changePlayerTili(-1, true);
     if (MenuScene* menu = hub()->readyMenuScene()) menu->topLayout->xiaohaoTILI(beginPos);
     scheduleLevel();
-}
-
-void TaskLayer::offerStore(STORELAYER_TYPE page, int tipId) {
-    shortage_ = page;
-    askQuestion(this, this, tipText(tipId));
 }
 
 void TaskLayer::addBeginProp() {
