@@ -72,6 +72,11 @@ void GameScene::initStoreLayer() {
 
 void GameScene::initTopLayout() {
     topLayout = hidden(TopLayout::create());
+    // The bar comes up over the HUD, whose numbers would show between its own.
+    hudCover_ = topLayout->addChild(Sprite::create("kit/hud.png"), -1);
+    hudCover_->setSize({hub()->visibleSize.width, hudCover_->size().height});
+    hudCover_->setAnchor({0, 1});
+    hudCover_->setY(hub()->visibleSize.height);
 }
 
 void GameScene::BeginGameSchedule() {

@@ -233,7 +233,7 @@ private:
     void updateLoadingBar();
 
     // Screens.
-    /// Dims it for a popup.
+    /// Dims it and takes its controls away, for a popup.
     void coverField();
 
     // Set-up.
@@ -333,6 +333,8 @@ private:
 
     engine::Timers timers_;
     bool ready_ = false;
+    /// Behind the currency bar, except over the store, which has a backdrop of its own.
+    engine::Node* hudCover_ = nullptr;
     RoleBonus roleBonus_;
     int reviveCount_ = 0;
     int bestStars_ = 0;

@@ -28,6 +28,8 @@ constexpr std::size_t kMostTargetsShown = 3;
 constexpr std::string_view kCountLabel = "BitmapLabel_16";
 constexpr Vec2 kBrickPlace{23, 12};
 constexpr float kLargeBrickScale = 0.8f;
+/// The longest side that a large brick may have, as one of one, two or three targets.
+constexpr float kLargeBrickRoom[kMostTargetsShown] = {62, 56, 44};
 constexpr float kCountY = 3;
 constexpr int kCountZ = 50;
 /// Three targets regroup from a row into a triangle, which lets them grow while the panel shrinks.
@@ -115,10 +117,13 @@ void GameScene::setGridAndCount(Node* item, GridType type, int count, bool withP
     brick->setPosition(kBrickPlace);
     label->setPosition({brick->size().width, kCountY});
     label->setZ(kCountZ);
-    if (type >= kGridFirstTall) {
-        brick->setScale(kLargeBrickScale);
-        label->setVisible(false);
-    }
+    if (type < kGridFirstTall) return;
+
+    // A large brick shows no count.
+    label->setVisible(false);
+    const float side = std::max(brick->size().width, brick->size().height);
+    brick->setScale(std::min(kLargeBrickScale, kLargeBrickRoom[targets.size() - 1] / side));
+    if (targets.size() == 1) item->setX(targetPanel_->size().width / 2);
 }
 
 void GameScene::transformTargetGrid(float seconds) {

@@ -63,6 +63,7 @@ void GameScene::changeToFuhuoLayer() {
 void GameScene::coverField() {
     gameLayer->addcolorLayer();
     gameLayer->pauseBtn->setTouchEnabled(false);
+    setTouchLayerEnable(false);
 }
 
 void GameScene::createJieSuanLayer(bool victory) {
@@ -80,6 +81,7 @@ void GameScene::createJieSuanLayer(bool victory) {
 
 void GameScene::callStoreLayer(STORELAYER_TYPE page) {
     storeLayer->setVisible(true);
+    hudCover_->setVisible(false);
     storeLayer->changeToStorePage(page);
     storeLayer->setSwllowLayer(true);
     hub()->currentLayer = CurrentLayerTag::LevelStore;
@@ -87,6 +89,7 @@ void GameScene::callStoreLayer(STORELAYER_TYPE page) {
 
 void GameScene::cancelStoreLayer() {
     storeLayer->setVisible(false);
+    hudCover_->setVisible(true);
     storeLayer->setSwllowLayer(false);
     // Whichever screen lies under the store, the back key has nothing to do on it.
     hub()->currentLayer = CurrentLayerTag::Results;

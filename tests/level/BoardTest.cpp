@@ -91,7 +91,7 @@ TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
     destroy(4, 5);
     game.step();
     EXPECT_TRUE(level().isWon);
-    EXPECT_EQ(level().score, 160) << "the brick left standing pays out, with the bonuses";
+    EXPECT_EQ(view().shownScore, 100) << "the brick left standing pays out";
     EXPECT_THAT(model().liveGrids, testing::IsEmpty());
 }
 

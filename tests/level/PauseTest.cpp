@@ -1,3 +1,4 @@
+#include "core/TopLayout.h"
 #include "tests/level/LevelTest.h"
 
 using namespace engine;
@@ -17,7 +18,8 @@ protected:
         for (int round = 0; round < 600 && !done(); ++round) {
             if (round % 3 == 0) native::nativeBack();
             if (round % 3 == 1) visitBackground();
-            if (round % 3 == 2) pressPause();
+            // The currency bar covers the pause button, and leads to the store.
+            if (round % 3 == 2 && !game.shown<TopLayout>()) pressPause();
             if (game.shown<PauseLayer>()) {
                 EXPECT_FALSE(level().hasEnded());
                 game.runFor(1s);
