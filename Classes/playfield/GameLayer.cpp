@@ -61,6 +61,8 @@ void GameLayer::initBackground() {
     background->setAnchor({0.5f, 0});
     background->setPosition({field::centerX(), 0});
 
+    // On a screen no wider than the field, only the rims of the caps would show.
+    if (field::left() < 1) return;
     addChild(createBorder(field::left() - kBorderWidth, height), fieldZ::kEffects);
     addChild(createBorder(field::right(), height), fieldZ::kEffects);
 }

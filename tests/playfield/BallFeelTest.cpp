@@ -155,6 +155,7 @@ TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
 
 TEST_F(BallFeel, APaddleSweptIntoAFallingBallLiftsIt) {
     play();
+    model().shoot();
     for (int shot = 0; shot < 400; ++shot) {
         moveBarTo(100);
         game.step(8);

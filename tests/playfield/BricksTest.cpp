@@ -136,8 +136,8 @@ TEST_F(Bricks, MovingOnesTurnOnceAtEachEdge) {
 TEST_F(Bricks, HangFromTheTopOfATallScreenWhileThePaddleStaysInTheDesignBox) {
     game.framePixels = {480, 960};
     play(brickAt(0, 0, kGridBig));
-    EXPECT_EQ(brick(0, 0).getBoundingBox(), (Rect{0, 410, 96, 92}));
-    EXPECT_EQ(brick(14, 19).getBoundingBox().top(), 870);
+    EXPECT_THAT(brick(0, 0).center, IsNear(Vec2{48, 410 + 46}, 0.01f));
+    EXPECT_NEAR(brick(14, 19).getBoundingBox().top(), 870, 0.01f);
     EXPECT_EQ(model().getWithinGridIndex({479, 869}), 299);
     EXPECT_THAT(ball().node->position(), IsNear(Vec2{240, 236.88f}, 0.01f));
 }

@@ -141,7 +141,7 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
     for (const auto& purchase : cases) {
         SCOPED_TRACE(purchase.offer);
         buy(purchase.offer);
-        game.tap(game.shown(purchase.offer));
+        game.tap(view().buyPropPanel->child(purchase.offer));
         game.runFor(300ms);
         EXPECT_EQ(hub()->diamonds, purchase.diamondsLeft);
         EXPECT_TRUE(purchase.isApplied());
