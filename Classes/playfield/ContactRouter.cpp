@@ -21,6 +21,12 @@ bool collides(GameData::Contact answer) {
     return answer == GameData::kCollide;
 }
 
+/// Here the paddle only aims a ball. Were it solid too, it could press the ball into the wall.
+bool isBesideWall(const Ball& ball) {
+    constexpr float kRoom = 40;
+    return ball.position.x < field::left() + kRoom || ball.position.x > field::right() - kRoom;
+}
+
 }  // namespace
 
 ContactRouter::Party ContactRouter::identify(const Body& body) {
@@ -75,7 +81,7 @@ bool ContactRouter::routeBall(int ball, Party other) {
     if (model_.isStopedBall(ball)) return false;
     switch (other.category) {
         case kBrick: return collides(model_.BallAndGrid(ball, other.index));
-        case kBar: return collides(model_.BallAndBar(ball));
+        case kBar: return collides(model_.BallAndBar(ball)) && !isBesideWall(*model_.balls[ball]);
         case kMonster: return collides(model_.BallAndMonster(ball, other.index));
         case kMoveGrid: return collides(model_.BallAndMoveGrid(ball, other.index));
         case kGridBall: return collides(model_.BallAndGridBall(ball, other.index));

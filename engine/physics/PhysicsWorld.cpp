@@ -33,18 +33,23 @@ bool isCovered(const b2World& solver, b2Vec2 point) {
     return query.covered;
 }
 
-/// Whether a circle touches the corner of a static box where the next box carries the surface on. That
-/// neighbour's flat face does the bouncing; the corner would only throw the circle off its line.
-bool touchesSeam(const b2Contact& contact) {
+/// Where the next box carries a surface on, the corner of a static box would throw a circle off its line.
+/// Such a contact is turned to face the way the surface does. False for a corner that is buried.
+bool flattenSeam(b2Contact& contact) {
     const b2Fixture& box = *contact.GetFixtureA();
-    if (!isStatic(box) || contact.GetFixtureB()->GetType() != b2Shape::e_circle) return false;
-    const b2Vec2 normal = contact.GetManifold()->localNormal;
-    if (std::min(std::abs(normal.x), std::abs(normal.y)) < 1e-4f) return false;
+    if (!isStatic(box) || contact.GetFixtureB()->GetType() != b2Shape::e_circle) return true;
+    b2Vec2& normal = contact.GetManifold()->localNormal;
+    if (std::min(std::abs(normal.x), std::abs(normal.y)) < 1e-4f) return true;
 
     const b2Vec2 corner = box.GetBody()->GetWorldPoint(contact.GetManifold()->localPoint);
-    const b2Vec2 aside{std::copysign(kSeamWidth, normal.x), -std::copysign(kSeamWidth, normal.y)};
+    const b2Vec2 outward{std::copysign(1.0f, normal.x), std::copysign(1.0f, normal.y)};
+    const b2Vec2 aside{kSeamWidth * outward.x, -kSeamWidth * outward.y};
     const b2World& solver = *box.GetBody()->GetWorld();
-    return isCovered(solver, corner + aside) || isCovered(solver, corner - aside);
+    const bool goesOnAcross = isCovered(solver, corner + aside);
+    const bool goesOnUpright = isCovered(solver, corner - aside);
+    if (goesOnAcross) normal = {0, outward.y};
+    if (goesOnUpright) normal = {outward.x, 0};
+    return !(goesOnAcross && goesOnUpright);
 }
 
 }  // namespace
@@ -81,7 +86,7 @@ struct PhysicsWorld::State : b2ContactListener {
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        contact->SetEnabled(meetings[pairOf(*contact)].collides && !touchesSeam(*contact));
+        contact->SetEnabled(meetings[pairOf(*contact)].collides && flattenSeam(*contact));
     }
 
     void prepareTwins() {

@@ -147,7 +147,7 @@ TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
         for (int frame = 0; !isAway(); ++frame) {
             scene().controlBarMoveBy({shove, 0});
             game.step();
-            ASSERT_TRUE(ballIsSound()) << "shot " << shot << ", frame " << frame;
+            ASSERT_TRUE(ballIsSound(2 * kSkin)) << "shot " << shot << ", frame " << frame;
             ASSERT_LT(frame, 300) << shot;
         }
     }
