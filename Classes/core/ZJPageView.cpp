@@ -62,6 +62,7 @@ Node* ZJPageView::getPageAtIndex(int index) const {
 }
 
 void ZJPageView::setPage(int page) {
+    container()->stopAllActions();  // The rest of a snap would carry the content off the page.
     setContentOffset(pageOffset(page - 1));
     currentIndex_ = page - 1;
 }

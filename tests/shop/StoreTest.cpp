@@ -90,6 +90,14 @@ TEST_F(StoreScreen, TheTabFollowsASwipe) {
     EXPECT_TRUE(game.shown<Button>(StoreLayer::kGoldTabTag)->isBright());
 }
 
+TEST_F(StoreScreen, ATabTappedDuringASnapShowsItsPage) {
+    open();
+    game.drag({400, 500}, {300, 500});
+    tapButton(StoreLayer::kGoldTabTag);
+    game.runFor(300ms);
+    EXPECT_EQ(game.shown<StoreLayer>()->pageView->contentOffset().x, 0);
+}
+
 TEST_F(StoreScreen, APageListsItsFirstSixPacksByNumber) {
     std::string packs = pack(0, 1, 0, false) + pack(1, 3, 1) + pack(99, 1, 99);
     for (int id = 9; id >= 3; --id) packs += pack(id, 1, id);
