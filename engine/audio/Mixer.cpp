@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -33,9 +34,20 @@ int voiceFor(int group) {
     return free >= 0 ? free : Mix_GroupOldest(kEveryVoice);
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA would print a page of complaints on a machine that simply has no sound card.
+void hushAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    if (!isVerboseLog()) hushAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         logInfo("No sound: %s", SDL_GetError());
