@@ -5,21 +5,13 @@
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
 #include "level/GameScene.h"
+#include "level/PropUnlocks.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 
 using namespace engine;
 
 namespace {
-
-struct PropUnlock {
-    int level;
-    PropId prop;
-    int upgrades;
-};
-constexpr PropUnlock kPropUnlocks[] = {
-    {3, kPropPetShooting, 3}, {5, kPropStickyBar, 3},   {9, kPropMagnet, 3},   {15, kPropLongBar, 3},
-    {20, kPropSafetyLine, 3}, {25, kPropExtraBalls, 1}, {30, kPropFireBall, 3}};
 
 /// Winning this level offers this role for gold.
 constexpr int kRoleOfferLevel = 10;
