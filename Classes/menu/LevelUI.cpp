@@ -49,7 +49,7 @@ void LevelUI::initLayout(int levelNumber, int stars, bool unlocked) {
     const bool isBoss = config && config->isBoss;
     const MarkerLook& look = isBoss ? kBossLook : kPlainLook;
 
-    Button* button = node->addChild(Button::create(look.normal), 1);
+    Button* button = node->addChild(Button::create(look.normal));
     button->setTag(kButtonTag);
     button->setPressedPicture(look.pressed);
     button->setPosition(kMiddle);
@@ -58,12 +58,12 @@ void LevelUI::initLayout(int levelNumber, int stars, bool unlocked) {
     BitmapLabel* number = button->addChild(BitmapLabel::create(std::to_string(level), kNumberFont));
     number->setPosition(button->size().center() + Vec2{0, look.numberLift});
 
-    initStars(stars, isBoss);
-
     Sprite* lock = node->addChild(Sprite::create(look.locked));
     lock->setTag(kLockTag);
     lock->setPosition(kMiddle);
     lock->setVisible(!unlocked);
+
+    initStars(stars, isBoss);
 }
 
 void LevelUI::initStars(int stars, bool isBoss) {

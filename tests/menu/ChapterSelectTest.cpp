@@ -52,6 +52,20 @@ TEST_F(ChapterSelect, PutsEverythingBackAfterADiveEvenWithTwoFingers) {
     EXPECT_NEAR(planet(1)->scale(), 0.436, 0.001);
 }
 
+TEST_F(ChapterSelect, HandlesFiveChapters) {
+    std::string table = "<chapters>";
+    for (int id = 1; id <= 5; ++id) {
+        table += format("<data id='%d' levelName='P_TX' firstLevel='%d' levels='10'/>", id, id * 10 - 9);
+    }
+    game.overrideAsset("xml/biglevel.xml", table + "</chapters>");
+    launchToChapters(43);
+    EXPECT_EQ(currentDotX(), 280);
+
+    game.goToLevelStart();
+    EXPECT_EQ(map().mapNum, 5);
+    EXPECT_EQ(map().markerOf(43)->node->y(), 180);
+}
+
 TEST_F(ChapterSelect, AsksOnceBeforeLoggingOut) {
     launchToChapters(1);
     tapCornerBack();
