@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "tools/playtest/Campaign.h"
+#include "tools/playtest/MonkeyRun.h"
+#include "tools/playtest/Shots.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ struct Subcommand {
 int main(int argc, char** argv) {
     const Subcommand subcommands[] = {
         {"campaign", "Plays each level as an ordinary player who buys nothing", std::make_unique<Campaign>()},
+        {"monkey", "Does everything at random, and checks that nothing breaks",
+         std::make_unique<MonkeyRun>()},
+        {"shots", "Saves a picture of every screen, popup, cover and level", std::make_unique<Shots>()},
     };
 
     CLI::App app("Plays the game without a window, in simulated time.");
