@@ -14,6 +14,10 @@ namespace {
 
 /// A wormhole takes a ball whose edge comes this close to its centre.
 constexpr float kWormHoleReach = 5;
+/// A ball always comes out at the very centre, so one that finds its way from hole to hole would go round
+/// for ever. After this many trips each further one turns it a little.
+constexpr int kStraightWormHoleTrips = 2;
+constexpr float kWormHoleTwist = 25;
 constexpr float kBulletPower = 0.5f;
 
 bool isOnField(const Ball& ball) {
@@ -134,6 +138,10 @@ void GameScene::isOnWormHole(Ball& ball) {
         ball.position = wormHoleCells_[1 - hole];
         gameLayer->moveNode(ball.tag, ball.position);
         gameLayer->scaleWormHole(hole + 1);
+        if (++ball.wormHoleTrips > kStraightWormHoleTrips) {
+            ball.delta = Affine::place({}, kWormHoleTwist, {1, 1}).apply(ball.delta);
+            gameLayer->setBallShoot(ball.tag, ball.delta, ball.totalSpeed());
+        }
         return;
     }
     ball.inWormHole = false;

@@ -12,7 +12,9 @@ protected:
     std::string count(const std::string& item) {
         return game.shown(item)->child<BitmapLabel>("BitmapLabel_16")->text();
     }
-    static Vec2 centerOf(int column, int row) { return model().getGridShowPosition(column, row) + Vec2{16, 11}; }
+    static Vec2 centerOf(int column, int row) {
+        return model().getGridShowPosition(column, row) + Vec2{16, 11};
+    }
 };
 
 TEST_F(Board, IsLaidOutFromTheStageAndSkipsWhatLiesOutside) {
@@ -51,6 +53,15 @@ TEST_F(Board, AWormHoleSendsABallAcrossOnce) {
     }
 }
 
+TEST_F(Board, ABallDoesNotGoFromHoleToHoleForEver) {
+    enter(kCornerBrick + brick(7, 4, kGridWormHole) + brick(7, 10, kGridWormHole));
+    launchBall();
+    Ball& ball = *balls().front();
+    ball.node->setPosition(centerOf(7, 7));
+    view().setBallShoot(ball.tag, {0, 1}, ball.totalSpeed());
+    EXPECT_TRUE(game.runUntil([&] { return ball.position.y < field::gridBottom(); }, 10s));
+}
+
 TEST_F(Board, AMovingBrickShuttlesBetweenABrickAndTheWall) {
     enter(brick(5, 5) + brick(2, 5, kGridMoverAcross));
     MoveGrid& mover = *model().moveGrids.front();
@@ -63,8 +74,8 @@ TEST_F(Board, AMovingBrickShuttlesBetweenABrickAndTheWall) {
 }
 
 TEST_F(Board, BombsChainAndSpareTheFarEdge) {
-    enter(brick(0, 0, kGridBomb) + brick(1, 1, kGridBomb) + brick(0, 1, kGridGray) + brick(2, 2, kGridFirstTall) +
-          brick(14, 0) + brick(14, 1) + brick(3, 3));
+    enter(brick(0, 0, kGridBomb) + brick(1, 1, kGridBomb) + brick(0, 1, kGridGray) +
+          brick(2, 2, kGridFirstTall) + brick(14, 0) + brick(14, 1) + brick(3, 3));
     destroy(0, 0);
     game.runFor(300ms);
     EXPECT_FALSE(cell(0, 1).gridIsValid());
@@ -77,8 +88,8 @@ TEST_F(Board, BombsChainAndSpareTheFarEdge) {
 }
 
 TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
-    game.useStage(brick(1, 5) + brick(2, 5) + brick(3, 5, kGridBlue) + brick(4, 5, kGridBlue) + kCornerBrick, 120,
-                  "-1;0;5,1|2,2");
+    game.useStage(brick(1, 5) + brick(2, 5) + brick(3, 5, kGridBlue) + brick(4, 5, kGridBlue) + kCornerBrick,
+                  120, "-1;0;5,1|2,2");
     game.launchIntoLevel(1);
     EXPECT_EQ(game.shown("target_2_1")->parent()->position(), (Vec2{420, 760}));
 
@@ -96,7 +107,8 @@ TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
 }
 
 TEST_F(Board, IsWonByItsLastBrickOrItsCakeWhateverSteelIsLeft) {
-    for (const std::string& bricks : {brick(5, 5) + brick(9, 9, kGridGray), brick(5, 5, kGridFirstCake) + kCornerBrick}) {
+    for (const std::string& bricks :
+         {brick(5, 5) + brick(9, 9, kGridGray), brick(5, 5, kGridFirstCake) + kCornerBrick}) {
         enter(bricks);
         EXPECT_FALSE(level().isWon);
         destroy(5, 5);
@@ -117,7 +129,8 @@ TEST_F(Board, AScoreGoalHasToBeHitExactly) {
 
 TEST_F(Board, TheStarBarMeasuresTheScoreAgainstTheNextStar) {
     enter(kCornerBrick);
-    const std::pair<int, float> cases[] = {{500, 20}, {1000, 40}, {1250, 50}, {2000, 80}, {2500, 100}, {9000, 100}};
+    const std::pair<int, float> cases[] = {{500, 20},  {1000, 40},  {1250, 50},
+                                           {2000, 80}, {2500, 100}, {9000, 100}};
     for (const auto& [score, percent] : cases) {
         level().addplayerScores(score - level().score);
         EXPECT_NEAR(view().starTargetPercent, percent, 0.01) << score;

@@ -19,11 +19,11 @@ constexpr int kReactionSteps = 12;
 constexpr float kReactionSeconds = float{kReactionSteps} / kStepsPerSecond;
 /// The standard deviation of a guess, in design units: this much, more for every unit that the ball has
 /// yet to fly, and more if it will come off a wall first.
-constexpr float kLeastError = 8;
-constexpr float kErrorPerUnit = 0.07f;
+constexpr float kLeastError = 12;
+constexpr float kErrorPerUnit = 0.08f;
 constexpr float kErrorOffWall = 15;
 /// Now and then attention slips, and the guess is several times as bad.
-constexpr double kLapseChance = 0.1;
+constexpr double kLapseChance = 0.12;
 constexpr float kLapseFactor = 3.5f;
 /// The paddle's top speed, and the share of the way that it goes in a step when it is nearly there.
 constexpr float kHandSpeed = 750;
