@@ -9,6 +9,9 @@
 /// Turns the window's events into touches and life-cycle calls, and real time into frames.
 class MainLoop {
 public:
+    /// A routine log line, which the start can be timed by.
+    static constexpr const char* kFirstFrameLine = "The first frame is shown.";
+
     MainLoop(HostedGame& game, Window& window, DesktopBridge& bridge)
         : game_(game), window_(window), bridge_(bridge) {}
 

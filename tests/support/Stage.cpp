@@ -143,6 +143,7 @@ void Stage::step(int count) {
     for (int i = 0; i < count; ++i) {
         clockMillis_ += 1000.0 / 60;
         runtime_->step();
+        if (afterStep) afterStep();
     }
 }
 

@@ -72,6 +72,8 @@ public:
     RecordingAudio audio;
     /// The surface, for the next start.
     engine::Size framePixels{480, 800};
+    /// Runs after every step, whichever road takes it.
+    std::function<void()> afterStep;
 
     /// Starts the engine with no game, on an empty scene with physics, which it returns.
     engine::Scene* startEngine();

@@ -1,0 +1,92 @@
+#include "tools/bench/Bench.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+
+namespace bench {
+namespace {
+
+struct Target {
+    const char* name;
+    const char* unit;
+    double limit;
+    bool isExact = false;
+};
+
+const std::map<Measure, Target> kTargets{
+    {Measure::Start, {"start to first frame", "ms", 400}},
+    {Measure::MedianStep, {"worst-case step, median", "ms", 0.2}},
+    {Measure::SlowStep, {"worst-case step, 99th percentile", "ms", 1}},
+    {Measure::OrdinaryDrawCalls, {"draw calls, ordinary play", "", 12, true}},
+    {Measure::WorstDrawCalls, {"draw calls, worst case", "", 25, true}},
+    {Measure::ScreenFrame, {"mean frame of the slowest screen", "ms", 1000.0 / 60}},
+    {Measure::PlayFrame, {"slowest frame in play", "ms", 16}},
+    {Measure::PeakMemory, {"peak memory over the journey", "MB", 180}},
+    {Measure::MemoryGrowth, {"memory growth over the journey", "MB", 2}},
+    {Measure::Background, {"processor use in the background", "%", 1}},
+};
+
+struct Figure {
+    double value;
+    std::string where;
+};
+
+std::map<Measure, Figure> worstFigures;
+bool hasFailed = false;
+
+}  // namespace
+
+void report(Measure measure, double figure, const std::string& where) {
+    const auto known = worstFigures.find(measure);
+    if (known == worstFigures.end() || figure > known->second.value) worstFigures[measure] = {figure, where};
+}
+
+void fail(benchmark::State& state, const std::string& reason) {
+    hasFailed = true;
+    state.SkipWithError(reason.c_str());
+}
+
+void failOnProblems(benchmark::State& state, const harness::Stage& stage) {
+    if (const auto problems = stage.problems(); !problems.empty()) fail(state, problems.front());
+}
+
+bool printSummary() {
+    bool passed = !hasFailed;
+    std::printf("\n%-34s %9s %12s\n", "measure", "target", "measured");
+    for (const auto& [measure, figure] : worstFigures) {
+        const Target& target = kTargets.at(measure);
+        const bool met = figure.value <= target.limit;
+        std::printf("%-34s %6.3g %-2s %9.3g %-2s  %-7s %s\n", target.name, target.limit, target.unit,
+                    figure.value, target.unit, met ? "met" : "NOT MET", figure.where.c_str());
+        if (target.isExact && !met) passed = false;
+    }
+    return passed;
+}
+
+void runOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+double Samples::percentile(double percent) const {
+    if (values_.empty()) return 0;
+    std::vector<double> sorted = values_;
+    std::ranges::sort(sorted);
+    return sorted[std::lround(percent / 100 * static_cast<double>(sorted.size() - 1))];
+}
+
+double Samples::mean() const {
+    return values_.empty() ? 0 : std::reduce(values_.begin(), values_.end()) / values_.size();
+}
+
+double Stopwatch::elapsed() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double Stopwatch::processorTime() const {
+    return 1000.0 * static_cast<double>(std::clock() - processorStart_) / CLOCKS_PER_SEC;
+}
+
+}  // namespace bench

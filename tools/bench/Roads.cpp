@@ -1,0 +1,115 @@
+#include "tools/bench/Roads.h"
+
+#include <algorithm>
+
+#include "core/Screens.h"
+#include "engine/base/Random.h"
+#include "engine/gfx/DrawList.h"
+#include "level/GameScene.h"
+#include "level/JiesuanLayer.h"
+#include "playfield/GameData.h"
+#include "playfield/GameLayer.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace bench {
+namespace {
+
+constexpr Vec2 kThumb{240, 300};
+/// Off the paddle's middle, so that the ball does not just go up and down.
+constexpr float kAimOffset = 15;
+
+constexpr int kWorstBalls = 15;
+constexpr int kWorstCoins = 50;
+constexpr Vec2 kTurretPlace{240, 200};
+constexpr int kTurretRadius = 18;
+
+GameData& model() {
+    return *level().gameData;
+}
+
+bool isPlayersBall(const std::unique_ptr<Ball>& ball) {
+    return ball->isInUse && ball->tag >= 0 && ball->ballType == kBallNormal;
+}
+
+float anyBetween(float low, float high) {
+    return low + (high - low) * static_cast<float>(gameRandom().next());
+}
+
+Vec2 anyPlaceUnderTheBricks() {
+    return {anyBetween(field::left() + 40, field::right() - 40),
+            anyBetween(field::barLine() + 40, field::gridBottom() - 20)};
+}
+
+void addBall() {
+    Ball& ball = *model().addDefaultBall();
+    ball.position = ball.lastPosition = anyPlaceUnderTheBricks();
+    ball.tag = level().gameLayer->addBall(ball.position);
+    ball.node = level().gameLayer->findChild(ball.tag);
+    ball.isInUse = true;
+    ball.shoot(kHitNothing, {anyBetween(-1, 1), 1});
+}
+
+void addCoin() {
+    const Vec2 place{anyPlaceUnderTheBricks().x, anyBetween(field::gridBottom(), field::top())};
+    model().createGold(level().gameLayer->addGold(place, kGold100), place, kGold100);
+}
+
+}  // namespace
+
+GameScene& level() {
+    return *hub()->getGameScene();
+}
+
+int drawCalls(harness::Game& game) {
+    return static_cast<int>(game.runtime().draw().batches().size());
+}
+
+void play(harness::Game& game, harness::Seconds time) {
+    Vec2 finger = kThumb;
+    const auto steer = [&] {
+        if (model().ballWaiting) {
+            game.press(kThumb, 1);
+            game.release(1);
+        }
+        const auto ball = std::ranges::find_if(model().balls, isPlayersBall);
+        if (ball != model().balls.end())
+            finger.x += ((*ball)->position.x + kAimOffset - model().bar->position.x) / 2;
+        game.moveTo(finger);
+        return level().hasEnded();
+    };
+    game.press(finger);
+    game.runUntil(steer, time);
+    game.cancel();
+}
+
+void win(harness::Game& game) {
+    if (level().isLost && game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Revive; }))
+        level().revive();
+    if (!level().isWon) level().boom();
+    game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Results; });
+}
+
+void launchWorstCase(harness::Game& game) {
+    std::string bricks;
+    for (int cell = 0; cell < field::kCells; ++cell) {
+        const auto [column, row] = GameData::getGridPosByIndex(cell);
+        bricks += format("%d,%d,%d,%d;", column, row, kGridGreen + cell % kGridPink, kPropNone);
+    }
+    game.useStage(bricks);
+    game.launchIntoLevel(kLevelCount);
+    level().addMonsterBall(kTurretPlace, kBallLiuLianGuai, kTurretRadius);
+    model().chongwusheji();
+    model().addBottomLine();
+    game.tap(kThumb);
+    game.press(kThumb);  // A resting finger keeps the slow motion away.
+}
+
+void sustainWorstCase() {
+    while (std::ranges::count_if(model().balls, isPlayersBall) < kWorstBalls) addBall();
+    while (model().golds.size() < kWorstCoins) addCoin();
+    level().rotationSheJi(model().monsters.front().get());
+}
+
+}  // namespace bench
