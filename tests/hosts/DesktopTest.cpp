@@ -19,7 +19,8 @@ protected:
     using Words = std::vector<std::string>;
 
     Program start(Words command) {
-        command.insert(command.begin(), "XDG_DATA_HOME=" + folder);
+        // A window's drivers are unloaded with it, and what they keep would count as the game's leaks.
+        command.insert(command.begin(), {"ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + folder});
         return Program(command, folder + "/output" + std::to_string(++started));
     }
 
