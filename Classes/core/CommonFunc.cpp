@@ -23,6 +23,7 @@ constexpr TextStyle kToastStyle{.fontSize = 24, .color = {}};
 
 constexpr float kBlurRadius = 100;
 constexpr float kBlurSamples = 7;
+/// Only the renderer knows which copy of a sheet it draws. Going by the full one blurs both alike.
 constexpr float kSheetPixelsPerUnit = 2.25f;
 
 std::tm localNow() {

@@ -120,7 +120,8 @@ public:
     static void saveChestOpened(int chest);
     static int getLastGiftDay();
     static void setLastGiftDat(int day);
-    /// The advertisements counted on the last free day; -1 once its free goods are sold out.
+    static constexpr int kFreeGoodsSoldOut = -1;
+    /// The advertisements counted on the last free day, or `kFreeGoodsSoldOut`.
     static int getFreeCount();
     static void setFreeCount(int count);
     static int getLastFreeDay();

@@ -1,3 +1,5 @@
+// The format of the save: its keys, and the range that each value is loaded into.
+
 #include <algorithm>
 
 #include "core/CommonFunc.h"
@@ -19,6 +21,61 @@ int loadWithin(std::string_view key, int lowest, int highest) {
 std::string keyOf(const char* stem, int id) {
     return std::string(stem) + '_' + std::to_string(id);
 }
+
+struct Number {
+    const char* key;
+    int lowest;
+    int highest;
+
+    int load() const { return loadWithin(key, lowest, highest); }
+    void save(int value) const { store().setInt(key, value); }
+};
+
+// These two are kept for each level, role, pet, prop or chest, under "<stem>_<id>".
+
+struct NumberById {
+    const char* stem;
+    int highest;
+
+    int load(int id) const { return loadWithin(keyOf(stem, id), 0, highest); }
+    void save(int id, int value) const { store().setInt(keyOf(stem, id), value); }
+};
+
+struct FlagById {
+    const char* stem;
+
+    bool load(int id) const { return store().getBool(keyOf(stem, id)); }
+    void save(int id, bool value) const { store().setBool(keyOf(stem, id), value); }
+};
+
+constexpr const char* kStartedBeforeKey = "FirstGame";
+
+constexpr Number kGuideStep{"CurGuideType", 0, kMaxCount};
+constexpr Number kGold{"MyGameGolds", 0, kMaxGold};
+constexpr Number kDiamonds{"MyGameDiamonds", 0, kMaxDiamonds};
+constexpr Number kStamina{"Tili", 0, kMaxStamina};
+constexpr Number kCurrentLevel{"currentLevel", 1, kLevelCount};
+constexpr Number kBestLevel{"BestLevel", 1, kLevelCount};
+constexpr Number kTotalStars{"TotalStars", 0, kMaxCount};
+constexpr Number kCurrentRole{"currentRole", 1, kRoleCount};
+constexpr Number kTotalRoles{"TotalRoles", 1, kRoleCount};
+constexpr Number kCurrentPet{"currentPet", 1, kPetCount};
+constexpr Number kTotalPets{"TotalPets", 1, kPetCount};
+constexpr Number kLastGiftDay{"LastGiftDay", 0, kMaxCount};
+constexpr Number kLastFreeDay{"LastFreeDay", 0, kMaxCount};
+constexpr Number kFreeCount{"todyFreeCount", CommonFunc::kFreeGoodsSoldOut, kMaxCount};
+
+constexpr NumberById kBestStars{"bestStars", kMaxStars};
+constexpr NumberById kBestScore{"bestScores", kMaxCount};
+constexpr NumberById kRoleLevel{"roleLevel", kMaxRoleLevel};
+constexpr NumberById kPropLevel{"propLevel", kMaxPropLevel};
+
+constexpr FlagById kLevelUnlocked{"isUnLocked"};
+constexpr FlagById kRoleOwned{"RoleIsUnLocked"};
+constexpr FlagById kRoleForGold{"RoleIsCanBut"};
+constexpr FlagById kPetOwned{"PetIsUnLocked"};
+constexpr FlagById kPropUsable{"PropIsCanUse"};
+constexpr FlagById kChestOpened{"treasureBox"};
 
 }  // namespace
 
@@ -44,176 +101,176 @@ void CommonFunc::saveBeginProp(const std::string& name, int stock) {
 }
 
 bool CommonFunc::isFirstGame() {
-    return store().getBool("FirstGame");
+    return store().getBool(kStartedBeforeKey);
 }
 void CommonFunc::saveFirstGameTrue() {
-    store().setBool("FirstGame", true);
+    store().setBool(kStartedBeforeKey, true);
 }
 
 int CommonFunc::loadCurGuideType() {
-    return loadWithin("CurGuideType", 0, kMaxCount);
+    return kGuideStep.load();
 }
 void CommonFunc::saveCurGuideType(int step) {
-    store().setInt("CurGuideType", step);
+    kGuideStep.save(step);
 }
 
 int CommonFunc::loadCurrentGold() {
-    return loadWithin("MyGameGolds", 0, kMaxGold);
+    return kGold.load();
 }
 void CommonFunc::saveCurrentGold(int gold) {
-    store().setInt("MyGameGolds", gold);
+    kGold.save(gold);
 }
 
 int CommonFunc::loadCurrentDiamond() {
-    return loadWithin("MyGameDiamonds", 0, kMaxDiamonds);
+    return kDiamonds.load();
 }
 void CommonFunc::saveCurrentDiamond(int diamonds) {
-    store().setInt("MyGameDiamonds", diamonds);
+    kDiamonds.save(diamonds);
 }
 
 int CommonFunc::getTili() {
-    return loadWithin("Tili", 0, kMaxStamina);
+    return kStamina.load();
 }
 void CommonFunc::saveTili(int stamina) {
-    store().setInt("Tili", stamina);
+    kStamina.save(stamina);
 }
 
 int CommonFunc::loadCurrentLevel() {
-    return loadWithin("currentLevel", 1, kLevelCount);
+    return kCurrentLevel.load();
 }
 void CommonFunc::saveCurrentLevel(int level) {
-    store().setInt("currentLevel", level);
+    kCurrentLevel.save(level);
 }
 
 int CommonFunc::loadBestLevel() {
-    return loadWithin("BestLevel", 1, kLevelCount);
+    return kBestLevel.load();
 }
 void CommonFunc::saveBestLevel(int level) {
-    store().setInt("BestLevel", level);
+    kBestLevel.save(level);
 }
 
 bool CommonFunc::loadLevelState(int level) {
-    return store().getBool(keyOf("isUnLocked", level));
+    return kLevelUnlocked.load(level);
 }
 void CommonFunc::saveLevelState(int level, bool unlocked) {
-    store().setBool(keyOf("isUnLocked", level), unlocked);
+    kLevelUnlocked.save(level, unlocked);
 }
 
 int CommonFunc::loadBestStars(int level) {
-    return loadWithin(keyOf("bestStars", level), 0, kMaxStars);
+    return kBestStars.load(level);
 }
 void CommonFunc::saveBestStars(int level, int stars) {
-    store().setInt(keyOf("bestStars", level), stars);
+    kBestStars.save(level, stars);
 }
 
 int CommonFunc::loadBestScores(int level) {
-    return loadWithin(keyOf("bestScores", level), 0, kMaxCount);
+    return kBestScore.load(level);
 }
 void CommonFunc::saveBestScores(int level, int score) {
-    store().setInt(keyOf("bestScores", level), score);
+    kBestScore.save(level, score);
 }
 
 int CommonFunc::loadTotalsStars() {
-    return loadWithin("TotalStars", 0, kMaxCount);
+    return kTotalStars.load();
 }
 void CommonFunc::saveTotalsStars(int stars) {
-    store().setInt("TotalStars", stars);
+    kTotalStars.save(stars);
 }
 
 int CommonFunc::loadCurrentRole() {
-    return loadWithin("currentRole", 1, kRoleCount);
+    return kCurrentRole.load();
 }
 void CommonFunc::saveCurrentRole(int role) {
-    store().setInt("currentRole", role);
+    kCurrentRole.save(role);
 }
 
 int CommonFunc::loadTotalsRoles() {
-    return loadWithin("TotalRoles", 1, kRoleCount);
+    return kTotalRoles.load();
 }
 void CommonFunc::saveTotalsRoles(int count) {
-    store().setInt("TotalRoles", count);
+    kTotalRoles.save(count);
 }
 
 bool CommonFunc::loadRoleState(int role) {
-    return store().getBool(keyOf("RoleIsUnLocked", role));
+    return kRoleOwned.load(role);
 }
 void CommonFunc::saveRoleState(int role, bool owned) {
-    store().setBool(keyOf("RoleIsUnLocked", role), owned);
+    kRoleOwned.save(role, owned);
 }
 
 bool CommonFunc::loadRoleIsCanBuy(int role) {
-    return store().getBool(keyOf("RoleIsCanBut", role));
+    return kRoleForGold.load(role);
 }
 void CommonFunc::saveRoleIsCanBuy(int role, bool forGold) {
-    store().setBool(keyOf("RoleIsCanBut", role), forGold);
+    kRoleForGold.save(role, forGold);
 }
 
 int CommonFunc::loadRoleLevel(int role) {
-    return loadWithin(keyOf("roleLevel", role), 0, kMaxRoleLevel);
+    return kRoleLevel.load(role);
 }
 void CommonFunc::saveRoleLevel(int role, int level) {
-    store().setInt(keyOf("roleLevel", role), level);
+    kRoleLevel.save(role, level);
 }
 
 int CommonFunc::loadCurrentPet() {
-    return loadWithin("currentPet", 1, kPetCount);
+    return kCurrentPet.load();
 }
 void CommonFunc::saveCurrentPet(int pet) {
-    store().setInt("currentPet", pet);
+    kCurrentPet.save(pet);
 }
 
 int CommonFunc::loadTotalsPets() {
-    return loadWithin("TotalPets", 1, kPetCount);
+    return kTotalPets.load();
 }
 void CommonFunc::saveTotalsPets(int count) {
-    store().setInt("TotalPets", count);
+    kTotalPets.save(count);
 }
 
 bool CommonFunc::loadPetState(int pet) {
-    return store().getBool(keyOf("PetIsUnLocked", pet));
+    return kPetOwned.load(pet);
 }
 void CommonFunc::savePetState(int pet, bool owned) {
-    store().setBool(keyOf("PetIsUnLocked", pet), owned);
+    kPetOwned.save(pet, owned);
 }
 
 int CommonFunc::loadPropLevel(int type) {
-    return loadWithin(keyOf("propLevel", type), 0, kMaxPropLevel);
+    return kPropLevel.load(type);
 }
 void CommonFunc::savePropLevel(int type, int level) {
-    store().setInt(keyOf("propLevel", type), level);
+    kPropLevel.save(type, level);
 }
 
 bool CommonFunc::loadPropIsCanUse(int type) {
-    return store().getBool(keyOf("PropIsCanUse", type));
+    return kPropUsable.load(type);
 }
 void CommonFunc::savePropIsCanUse(int type, bool usable) {
-    store().setBool(keyOf("PropIsCanUse", type), usable);
+    kPropUsable.save(type, usable);
 }
 
 int CommonFunc::getLastGiftDay() {
-    return store().getInt("LastGiftDay");
+    return kLastGiftDay.load();
 }
 void CommonFunc::setLastGiftDat(int day) {
-    store().setInt("LastGiftDay", day);
+    kLastGiftDay.save(day);
 }
 
 int CommonFunc::getFreeCount() {
-    return loadWithin("todyFreeCount", -1, kMaxCount);
+    return kFreeCount.load();
 }
 void CommonFunc::setFreeCount(int count) {
-    store().setInt("todyFreeCount", count);
+    kFreeCount.save(count);
 }
 
 int CommonFunc::getLastFreeDay() {
-    return store().getInt("LastFreeDay");
+    return kLastFreeDay.load();
 }
 void CommonFunc::setLastFreeDay(int day) {
-    store().setInt("LastFreeDay", day);
+    kLastFreeDay.save(day);
 }
 
 bool CommonFunc::isChestOpened(int chest) {
-    return getValue(keyOf("treasureBox", chest));
+    return kChestOpened.load(chest);
 }
 void CommonFunc::saveChestOpened(int chest) {
-    setValueForKey(keyOf("treasureBox", chest), true);
+    kChestOpened.save(chest, true);
 }

@@ -35,6 +35,7 @@ constexpr int kMaxStamina = 999;
 /// Stamina comes back by itself up to this much, a point every `kStaminaSeconds`.
 constexpr int kFullStamina = 5;
 constexpr int kStaminaSeconds = 300;
+constexpr int kFirstStartStamina = 10;
 
 /// The hub: the player's state, the controller of the current scene and the open popups. Read its
 /// fields freely; change what is saved through its operations, each of which saves before it returns.
@@ -157,7 +158,7 @@ public:
 
     int gold = 0;
     int diamonds = 0;
-    int stamina = 10;
+    int stamina = kFirstStartStamina;  ///< Until the first tick has loaded it.
     int staminaCountdown = kStaminaSeconds;
     bool staminaResync = true;  ///< The next tick credits the time spent away.
 

@@ -9,7 +9,6 @@ using engine::store;
 
 namespace {
 
-constexpr int kFirstStartStamina = 10;
 /// While the game is away, every point after the one under way takes this long.
 constexpr int kOfflineStaminaSeconds = 600;
 constexpr int kLastSecondOfDay = 24 * 60 * 60 - 1;

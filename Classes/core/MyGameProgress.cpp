@@ -10,6 +10,7 @@
 #include "core/roleDataDict.h"
 #include "level/GameScene.h"
 #include "menu/ChooseLevel.h"
+#include "menu/MenuLayer.h"
 #include "menu/MenuScene.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct RoleOffer {
     int role;
     int count;
 };
-constexpr RoleOffer kOfferForStars{5, 80};
+constexpr RoleOffer kOfferForStars{kStarRole, 80};
 constexpr RoleOffer kOffersForPets[] = {{3, 4}, {4, 6}};
 
 /// Of a prop that has no row in the table.
@@ -155,7 +156,10 @@ void MyGame::buyRole(int id, bool withSound) {
     CommonFunc::saveRoleState(id, true);
     MyStatisticsLog::sendBuyRoleCount(id);
     setCurrentRole(id);
-    if (MenuScene* menu = readyMenuScene()) menu->chooseLevel->refreshRoleBtn();
+    if (MenuScene* menu = readyMenuScene()) {
+        menu->menuLayer->refreshRole();
+        menu->chooseLevel->refreshRoleBtn();
+    }
 
     totalRoles = countOwned(kRoleCount, CommonFunc::loadRoleState);
     CommonFunc::saveTotalsRoles(totalRoles);
@@ -167,7 +171,10 @@ void MyGame::buyPet(int id, bool withSound) {
     MyStatisticsLog::sendBuyPetCount(id);
     CommonFunc::savePetState(id, true);
     setCurrentPet(id);
-    if (MenuScene* menu = readyMenuScene()) menu->chooseLevel->refreshPetBtn();
+    if (MenuScene* menu = readyMenuScene()) {
+        menu->menuLayer->refreshPet();
+        menu->chooseLevel->refreshPetBtn();
+    }
 
     totalPets = countOwned(kPetCount, CommonFunc::loadPetState);
     CommonFunc::saveTotalsPets(totalPets);

@@ -21,7 +21,8 @@ enum class CurrentLayerTag {
 /// What a shortcut button leads to, and which list the role and pet screen shows.
 enum class LAYER_TYPE { Roles = 0, Pets = 1, Props = 2 };
 
-/// The store page that a caller asks for. Diamonds are not sold, so that one leaves the page as it is.
+/// The store page that a caller asks for. There are only two: `Free` shows the stamina page, and
+/// `Diamonds` leaves the page as it is.
 enum class STORELAYER_TYPE { Gold = 0, Diamonds = 1, Stamina = 2, Free = 3 };
 
 /// A step of the tutorial. Steps count up from the first; the free bomb's hint stands apart.

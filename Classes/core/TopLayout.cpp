@@ -127,7 +127,7 @@ void TopLayout::setBtnEnable(bool enabled) {
 }
 
 void TopLayout::yesBtn(MyAlertLayout* alert) {
-    if (alertStorePage) hub()->openStore(*alertStorePage);
+    if (alertStorePage && alertStorePage != STORELAYER_TYPE::Free) hub()->openStore(*alertStorePage);
     noBtn(alert);
 }
 

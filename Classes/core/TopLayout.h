@@ -32,7 +32,7 @@ public:
     void yesBtn(MyAlertLayout* alert) override;
     void noBtn(MyAlertLayout* alert) override;
 
-    /// The page that a yes opens.
+    /// The page that a yes opens, if it is that of one of the counters.
     std::optional<STORELAYER_TYPE> alertStorePage;
 
 private:

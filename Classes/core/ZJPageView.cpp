@@ -31,8 +31,9 @@ constexpr std::string_view kScrollReportTimer = "performedAnimatedScroll";
 bool ZJPageView::init(Size viewSize, ZJPageViewDelegate* delegate) {
     if (!ScrollView::init(viewSize)) return false;
     setDelegate(delegate);
-    if (softAssert(delegate != nullptr, "delegate should not be NULL!"))
+    if (softAssert(delegate != nullptr, "delegate should not be NULL!")) {
         pageSize_ = delegate->sizeForPerPage();
+    }
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
     timers().everyFrame("updateZorder", [this](float) { updateZorder(); });
@@ -145,8 +146,9 @@ void ZJPageView::updateZorder() {
 
 void ZJPageView::updateScale() {
     const float scrolled = -contentOffset().x / pageSize_.width;
-    if (delegate_ && scrolled >= 0 && scrolled <= pageCount())
+    if (delegate_ && scrolled >= 0 && scrolled <= pageCount()) {
         delegate_->scrollIndex(static_cast<int>(scrolled));
+    }
     if (stopScale_) return;
 
     const float middle = pageSize_.width / 2 - contentOffset().x;

@@ -56,6 +56,8 @@ public:
     void updateScale();
     /// Reports the current page.
     void updateSelectRole();
+    /// The pets' carousel has nothing to report: its owner hears from the roles' every frame.
+    void updateSelectPet() {}
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

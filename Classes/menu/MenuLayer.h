@@ -13,6 +13,9 @@ public:
 
     /// Goes on to chapter select, at the chapter of the saved level, whichever screen is showing.
     void goGame();
+    /// The hub reports a new role or pet. The title's cast is the same whoever is deployed.
+    void refreshRole() {}
+    void refreshPet() {}
 
 private:
     void addBackdrop();

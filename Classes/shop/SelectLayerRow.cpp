@@ -1,6 +1,7 @@
 #include "shop/SelectLayerRow.h"
 
 #include "core/Screens.h"
+#include "core/roleDataDict.h"
 
 using namespace engine;
 
@@ -23,8 +24,6 @@ constexpr int kOfferedForGold = 1601;
 constexpr int kLockedRole = 1600;
 }  // namespace tip
 
-/// The role that is earned with stars.
-constexpr int kStarRole = 5;
 constexpr int kDeployEffectZ = 9;
 constexpr Vec2 kPetLabelShift{0, -10};
 
@@ -92,8 +91,9 @@ void SelectLayerRow::refresh() {
 
     const int lockTip = state_ == State::OfferedForGold ? tip::kOfferedForGold : tip::kLockedRole + id_;
     lockPanel_->child<Label>(tag::kLockText)->setText(tipText(lockTip));
-    if (id_ == kStarRole)
+    if (id_ == kStarRole) {
         starCounter_->child<Label>(tag::kStarTotal)->setText(std::to_string(hub()->totalStars));
+    }
 }
 
 void SelectLayerRow::setSelected() {

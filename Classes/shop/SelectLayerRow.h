@@ -6,12 +6,9 @@
 /// The card of one role or pet. The role and pet screen owns the card, and a page view its layout.
 class SelectLayerRow : public engine::Object {
 public:
-    enum class State { Locked, OfferedForGold, Owned };
-
     /// The layout goes at the end of the step unless it has been added somewhere.
     bool initLayout(int id, LAYER_TYPE kind);
     engine::Node* layout() const { return layout_; }
-    State state() const { return state_; }
     bool isOwned() const { return state_ == State::Owned; }
 
     /// Reads the state from the save, and shows it.
@@ -23,6 +20,8 @@ public:
     void setRemoteness(float remoteness);
 
 private:
+    enum class State { Locked, OfferedForGold, Owned };
+
     void setState();
     void initRole();
     void initPet();

@@ -56,9 +56,11 @@ void StoreLayer::initButtons() {
     backButton->shift({-hub()->designOffset.x, 0});
     onTap(backButton, [this] { back(); });
 
-    gold_ = {root_->child<Button>(kGoldTabTag), root_->child("jinbi_DI"), root_->child(tag::kGoldPage), {}};
-    stamina_ = {
-        root_->child<Button>(kStaminaTabTag), root_->child("tili_DI"), root_->child(tag::kStaminaPage), {}};
+    const auto findPage = [this](int tabTag, const char* highlight, int layoutTag) {
+        return Page{root_->child<Button>(tabTag), root_->child(highlight), root_->child(layoutTag), {}};
+    };
+    gold_ = findPage(kGoldTabTag, "jinbi_DI", tag::kGoldPage);
+    stamina_ = findPage(kStaminaTabTag, "tili_DI", tag::kStaminaPage);
     onTap(gold_.tab, [this] { buy(STORELAYER_TYPE::Gold); });
     onTap(stamina_.tab, [this] { buy(STORELAYER_TYPE::Stamina); });
 }
@@ -106,9 +108,11 @@ void StoreLayer::initPageView() {
 }
 
 void StoreLayer::changeToStorePage(STORELAYER_TYPE type) {
-    if (type == STORELAYER_TYPE::Gold) pageView->setPage(kGoldIndex + 1);
-    if (type == STORELAYER_TYPE::Stamina || type == STORELAYER_TYPE::Free)
+    if (type == STORELAYER_TYPE::Gold) {
+        pageView->setPage(kGoldIndex + 1);
+    } else if (type == STORELAYER_TYPE::Stamina || type == STORELAYER_TYPE::Free) {
         pageView->setPage(kStaminaIndex + 1);
+    }
     scrollIndex(pageView->getCurrentIndex());
 }
 
@@ -121,7 +125,7 @@ void StoreLayer::setSwllowLayer(bool on) {
 }
 
 void StoreLayer::setFreeDisappear() {
-    CommonFunc::setFreeCount(-1);
+    CommonFunc::setFreeCount(CommonFunc::kFreeGoodsSoldOut);
 }
 
 void StoreLayer::Page::setHighlighted(bool on) const {

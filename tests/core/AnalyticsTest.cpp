@@ -49,6 +49,12 @@ TEST_F(Analytics, PostsEachEventSignedAndUnencoded) {
     game.runtime().enterBackground();
     game.runtime().enterForeground();
     for (const char* page : {"a&b=c", "GoTilisStore", "a&b=c"}) MyStatisticsLog::sendGoStoreCount(page);
+    MyStatisticsLog::sendGoFuhuoCount();
+    MyStatisticsLog::sendBuyFuhuoCount();
+    MyStatisticsLog::sendBeginPropClickCount("clickjinbi");
+    MyStatisticsLog::sendBeginPropBuyCount("BuyFuHuo");
+    MyStatisticsLog::sendGoGameCount("MaoXianGame");
+    MyStatisticsLog::sendGoSelectRoleCount("GoSelectPet");
     MyStatisticsLog::sendBuyRoleCount(1);
     MyStatisticsLog::sendBuyPetCount(6);
     MyStatisticsLog::sendWatchAD(3);
@@ -58,8 +64,10 @@ TEST_F(Analytics, PostsEachEventSignedAndUnencoded) {
     std::vector<std::string> expected;
     for (const char* fields :
          {"beginGame,5,", "currentDiamond,35,", "backGround,1,", "foreGround,1,", "openStore,a&b=c,1",
-          "openStore,GoTilisStore,1", "openStore,a&b=c,2", "BuyRole,,", "BuyPet,SunDaSheng,", "watchAD,3,",
-          "clickAD,3,", "overGame,1,"}) {
+          "openStore,GoTilisStore,1", "openStore,a&b=c,2", "openFuhuo,1,", "BuyFuhuo,1,",
+          "clickBeginProp,clickjinbi,1", "buyBeginProp,BuyFuHuo,1", "openGame,MaoXianGame,1",
+          "openSelectRoleOrPet,GoSelectPet,1", "BuyRole,,", "BuyPet,SunDaSheng,", "watchAD,3,", "clickAD,3,",
+          "overGame,1,"}) {
         expected.push_back(bodyOf(fields));
     }
     EXPECT_THAT(server.requests(expected.size()), testing::UnorderedElementsAreArray(expected));

@@ -18,8 +18,9 @@ TEST_F(Helpers, SplittingKeepsEmptyPiecesAndAppends) {
     EXPECT_THAT(pieces, ElementsAre("a", "b", "", "c", "", "d", ""));
 
     std::vector<int> numbers;
-    for (const char* text : {"1,,-3,", "", "x,99999999999"})
+    for (const char* text : {"1,,-3,", "", "x,99999999999"}) {
         CommonFunc::parseStringToIntArray(numbers, text, ',');
+    }
     EXPECT_THAT(numbers, ElementsAre(1, 0, -3, 0, 2147483647));
 
     EXPECT_TRUE(CommonFunc::stringEqual("sugar", "sugary", 5));

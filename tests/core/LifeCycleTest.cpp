@@ -108,6 +108,18 @@ TEST_F(LifeCycle, BackgroundSilencesTheGameAndLeavesTheLevelPaused) {
     EXPECT_FALSE(hub()->levelRunning);
 }
 
+TEST_F(LifeCycle, TheHostsPauseHoldsAllSoundAndLeavesTheLevelPaused) {
+    game.launchIntoLevel(1);
+    native::nativePause();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_TRUE(game.audio.musicPaused && game.audio.effectsPaused);
+
+    native::nativeResume();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_FALSE(game.audio.musicPaused || game.audio.effectsPaused);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+}
+
 TEST_F(LifeCycle, SoundThatWasSwitchedOffStaysOff) {
     game.launch();
     hub()->getManageMusic()->stopBGMusic();

@@ -60,6 +60,23 @@ TEST_F(SharedWidgets, TopBarOpensTheStoreFromTheEdgesOfAWideScreen) {
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundTiliAnNiu);
 }
 
+TEST_F(SharedWidgets, TopBarAnswersAnAlertWithTheStorePageThatItWasGiven) {
+    openMap();
+    TopLayout* bar = game.shown<TopLayout>();
+    const auto answer = [&](STORELAYER_TYPE page, bool yes) {
+        bar->alertStorePage = page;
+        bar->setBtnEnable(false);
+        askQuestion(bar, bar, "Go to the store?");
+        game.answerAlert(yes);
+        EXPECT_EQ(game.alertText(), "");
+        EXPECT_TRUE(barButton(TopLayout::kGoldButtonTag)->isTouchEnabled());
+        return hub()->currentLayer;
+    };
+    EXPECT_EQ(answer(STORELAYER_TYPE::Gold, false), CurrentLayerTag::LevelMap);
+    EXPECT_EQ(answer(STORELAYER_TYPE::Free, true), CurrentLayerTag::LevelMap);
+    EXPECT_EQ(answer(STORELAYER_TYPE::Gold, true), CurrentLayerTag::Store);
+}
+
 TEST_F(SharedWidgets, SpentStaminaFliesToItsTargetAndLeavesNothing) {
     openMap();
     TopLayout* bar = game.shown<TopLayout>();

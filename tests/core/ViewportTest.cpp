@@ -135,6 +135,18 @@ TEST_F(Viewport, ZoomsAroundTheFingersAndBack) {
     EXPECT_EQ(viewport->getTouchMode1(), TouchMode1::Idle);
 }
 
+TEST_F(Viewport, FitsAndCentresItsTarget) {
+    viewport->setWorldBound({0, 0, 960, 3000});
+    EXPECT_EQ(viewport->getMinZoom(), 0.5f);
+
+    viewport->setMapSize({960, 3000});
+    viewport->setCurZoomScale(0.5f);
+    viewport->alignWithTargetCenter();
+    EXPECT_EQ(map->scale(), 0.5f);
+    EXPECT_EQ(map->y(), -1100);
+    EXPECT_EQ(viewport->getMapSize().height, 1500);
+}
+
 TEST_F(Viewport, MovesByProgramWithinTheScene) {
     int arrivals = 0;
     viewport->scrollTo(
