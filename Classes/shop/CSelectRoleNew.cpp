@@ -54,8 +54,6 @@ void CSelectRoleNew::initPageView() {
     const roleDataDict* table = roleDataDict::getInstance();
     rolePageView = addCarousel(LAYER_TYPE::Roles, table->getRolesMap().size(), roleCards_);
     petPageView = addCarousel(LAYER_TYPE::Pets, table->getpetsMap().size(), petCards_);
-    moveBadge(roleCards_, hub()->currentRole);
-    moveBadge(petCards_, hub()->currentPet);
     // One timer serves both lists: scrollIndex works on whichever is on show.
     rolePageView->timers().everyFrame("updateSelectRole",
                                       [this](float) { rolePageView->updateSelectRole(); });
@@ -100,6 +98,8 @@ void CSelectRoleNew::showList(LAYER_TYPE kind) {
         view->setVisible(view == shownPageView());
         view->setTouchEnabled(view == shownPageView());
     }
+    // A chest or the wheel may have deployed another since the list was last on show.
+    moveBadge(showsRoles() ? hub()->currentRole : hub()->currentPet);
     updateName();
     scrollIndex(shownPageView()->getCurrentIndex());
 }
@@ -107,6 +107,7 @@ void CSelectRoleNew::showList(LAYER_TYPE kind) {
 void CSelectRoleNew::updateName() {
     for (SelectLayerRow* card : shownCards()) card->refresh();
     offer_.id = shownPageView()->getCurrentIndexScorlling() + 1;
+    offer_.price.reset();
     if (showsRoles()) {
         refreshRole(offer_.id);
     } else {

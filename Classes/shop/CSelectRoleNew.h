@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <vector>
 
 #include "core/MyAlertLayout.h"
@@ -45,7 +45,8 @@ private:
     struct Offer {
         int id = 1;
         Currency currency = Currency::Diamonds;
-        int price = 0;
+        /// None when there is nothing left to pay for, or the table lacks the card's record.
+        std::optional<int> price;
 
         bool isAffordable() const;
         void pay() const;
@@ -63,11 +64,14 @@ private:
     bool showsRoles() const { return kind_ == LAYER_TYPE::Roles; }
     ZJPageView* shownPageView() const { return showsRoles() ? rolePageView : petPageView; }
     const Cards& shownCards() const { return showsRoles() ? roleCards_ : petCards_; }
-    bool owns(int id) const { return shownCards()[id - 1]->isOwned(); }
+    bool owns(int id) const { return id <= std::ssize(shownCards()) && shownCards()[id - 1]->isOwned(); }
 
     // The panels (CSelectRoleNewPanels.cpp).
     void refreshRole(int id);
     void refreshPet(int id);
+    /// Shows the texts and lines of this role, and hides those of the others.
+    void describeRole(int id);
+    void showExtraLives(int lives);
     // What each role gives, at its level and at the next.
     void refreshRole_1(const roleDataConfig& role);
     void refreshRole_2(const roleDataConfig& role);
@@ -90,7 +94,7 @@ private:
     // Buying, levelling up and deploying (CSelectRoleNewActions.cpp).
     void buyOrChuZhan();
     void deploy(int id);
-    static void moveBadge(const Cards& cards, int id);
+    void moveBadge(int id);
     void askToBuy();
     void buy(int id);
     void UpLvBtn();
@@ -98,7 +102,7 @@ private:
     void addupLvSuccessTX();
 
     LAYER_TYPE kind_ = LAYER_TYPE::Roles;
-    /// The card in the middle.
+    /// For the card in the middle.
     Offer offer_;
     /// The carousel may still be settling when the question is put, so the answer goes by this copy.
     Offer asked_;

@@ -32,14 +32,14 @@ void openStore(STORELAYER_TYPE page) {
 }  // namespace
 
 bool CSelectRoleNew::Offer::isAffordable() const {
-    return (currency == Currency::Gold ? hub()->gold : hub()->diamonds) >= price;
+    return price && *price <= (currency == Currency::Gold ? hub()->gold : hub()->diamonds);
 }
 
 void CSelectRoleNew::Offer::pay() const {
     if (currency == Currency::Gold) {
-        hub()->changePlayerGold(-price, true);
+        hub()->changePlayerGold(-*price, true);
     } else {
-        hub()->changePlayerDiamond(-price, true);
+        hub()->changePlayerDiamond(-*price, true);
     }
 }
 
@@ -47,7 +47,7 @@ void CSelectRoleNew::buyOrChuZhan() {
     playClick();
     if (owns(offer_.id)) {
         deploy(offer_.id);
-    } else {
+    } else if (offer_.price) {
         askToBuy();
     }
 }
@@ -58,10 +58,11 @@ void CSelectRoleNew::deploy(int id) {
     } else {
         hub()->setCurrentPet(id);
     }
-    moveBadge(shownCards(), id);
+    moveBadge(id);
 }
 
-void CSelectRoleNew::moveBadge(const Cards& cards, int id) {
+void CSelectRoleNew::moveBadge(int id) {
+    const Cards& cards = shownCards();
     for (SelectLayerRow* card : cards) card->setNormal();
     if (id <= std::ssize(cards)) cards[id - 1]->setSelected();
 }
@@ -106,6 +107,7 @@ void CSelectRoleNew::buy(int id) {
 
 void CSelectRoleNew::UpLvBtn() {
     playClick();
+    if (!offer_.price || !owns(offer_.id)) return;
     if (!offer_.isAffordable()) {
         showToast(tip::kLevelUpTooDear);
         return;

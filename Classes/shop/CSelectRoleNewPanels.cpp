@@ -73,21 +73,28 @@ void CSelectRoleNew::refreshRole(int id) {
     const roleDataConfig* role = roleDataDict::getInstance()->getRoleConfig(id);
     if (!role) return;
 
+    describeRole(id);
+    constexpr void (CSelectRoleNew::*kValues[kRoleCount])(const roleDataConfig&) = {
+        &CSelectRoleNew::refreshRole_1, &CSelectRoleNew::refreshRole_2, &CSelectRoleNew::refreshRole_3,
+        &CSelectRoleNew::refreshRole_4, &CSelectRoleNew::refreshRole_5, &CSelectRoleNew::refreshRole_6};
+    (this->*kValues[id - 1])(*role);
+    refreshRoleOffer(*role);
+}
+
+void CSelectRoleNew::describeRole(int id) {
     for (int each = 1; each <= kRoleCount; ++each) {
         description_->child(tag::kDescriptions[each - 1])->setVisible(each == id);
         description_->child(format("ROLE_%d", each))->setVisible(each == id);
         rolePanel_->child(format("bar_%d", each))->setVisible(each == id);
         rolePanel_->child(format("unlock_%d", each))->setVisible(each == id && !owns(id));
     }
-    // Only role 5 has these.
-    for (const char* name : {"life_4", "life_5", "role5UP", "role5Bottom"})
-        rolePanel_->child(name)->setVisible(false);
+    for (const char* name : {"role5UP", "role5Bottom"}) comparison_->child(name)->setVisible(id == kStarRole);
+    showExtraLives(0);
+}
 
-    constexpr void (CSelectRoleNew::*kValues[kRoleCount])(const roleDataConfig&) = {
-        &CSelectRoleNew::refreshRole_1, &CSelectRoleNew::refreshRole_2, &CSelectRoleNew::refreshRole_3,
-        &CSelectRoleNew::refreshRole_4, &CSelectRoleNew::refreshRole_5, &CSelectRoleNew::refreshRole_6};
-    (this->*kValues[id - 1])(*role);
-    refreshRoleOffer(*role);
+void CSelectRoleNew::showExtraLives(int lives) {
+    rolePanel_->child("life_4")->setVisible(lives == 1 || lives == 2);
+    rolePanel_->child("life_5")->setVisible(lives == 2);
 }
 
 void CSelectRoleNew::refreshRole_1(const roleDataConfig& role) {
@@ -116,12 +123,7 @@ void CSelectRoleNew::refreshRole_5(const roleDataConfig& role) {
     labels("value2", tag::kCurrentValue, tag::kNextValue).show(role.secondBonuses(), level);
     labels("value3", tag::kCurrentTime, tag::kNextTime).show(role.thirdBonuses(), level);
     showBonusLook({kScoreIcon, kIconScale, BonusLook::kPercent});
-    comparison_->child("role5UP")->setVisible(true);
-    comparison_->child("role5Bottom")->setVisible(true);
-
-    const int lives = owns(role.id) ? role.bonuses()[level] : 0;
-    rolePanel_->child("life_4")->setVisible(lives == 1 || lives == 2);
-    rolePanel_->child("life_5")->setVisible(lives == 2);
+    if (owns(role.id)) showExtraLives(role.bonuses()[level]);
 }
 
 void CSelectRoleNew::refreshRole_6(const roleDataConfig& role) {
@@ -144,8 +146,9 @@ void CSelectRoleNew::showBonusLook(const BonusLook& look) {
         icon->setPicture(look.icon);
         icon->setScale(look.iconScale);
     }
-    for (int sign : tag::kPercentSigns)
+    for (int sign : tag::kPercentSigns) {
         comparison_->child(sign)->setVisible(look.unit == BonusLook::kPercent);
+    }
 }
 
 int CSelectRoleNew::shownLevel(int id) const {
@@ -168,9 +171,9 @@ void CSelectRoleNew::refreshRoleOffer(const roleDataConfig& role) {
     rolePanel_->child(tag::kDeployRoleCaption)->setVisible(owned);
     for (const char* price : {"jinbi", "zuanshi"}) rolePanel_->child(price)->setVisible(false);
 
-    if (canLevelUp) refreshBtnShengji(role.costs()[level]);
-    if (owned) return;
-    if (hub()->roleCanBuy[role.id - 1]) {
+    if (owned) {
+        if (canLevelUp) refreshBtnShengji(role.costs()[level]);
+    } else if (hub()->roleCanBuy[role.id - 1]) {
         refreshBtnGoldBuy(role.GoldValue);
     } else {
         refreshBtnDiamondBuy(role.DiamondValue);
@@ -178,8 +181,9 @@ void CSelectRoleNew::refreshRoleOffer(const roleDataConfig& role) {
 }
 
 void CSelectRoleNew::changeStars(int count) {
-    for (int star = 0; star < kMaxRoleLevel; ++star)
+    for (int star = 0; star < kMaxRoleLevel; ++star) {
         levelPanel_->child(tag::kStars[star])->setVisible(star < count);
+    }
 }
 
 void CSelectRoleNew::refreshPet(int id) {

@@ -1,5 +1,6 @@
 #include "core/NativeEntry.h"
 #include "core/TopLayout.h"
+#include "engine/base/Random.h"
 #include "shop/CSelectRoleNew.h"
 #include "shop/StoreLayer.h"
 #include "tests/shop/ShopTest.h"
@@ -110,6 +111,9 @@ TEST_F(RolesAndPets, AnOfferedRoleIsBoughtWithGold) {
     tapButton(CSelectRoleNew::kRoleActionTag);
     answer(true);
     EXPECT_EQ(changes(), (Save{{kGold, 0}, {"RoleIsUnLocked_2", 1}, {"currentRole", 2}, {"TotalRoles", 2}}));
+    EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundShengji);
+    game.restart();
+    EXPECT_EQ(std::tuple(hub()->gold, hub()->diamonds, hub()->currentRole), std::tuple(0, 500, 2));
 }
 
 TEST_F(RolesAndPets, TheFourthPetPutsRoleThreeOnOffer) {
@@ -141,6 +145,53 @@ TEST_F(RolesAndPets, WhatIsOwnedIsDeployedAtOnce) {
     tapButton(CSelectRoleNew::kPetActionTag);
     EXPECT_EQ(changes(), (Save{{"currentPet", 4}}));
     EXPECT_EQ(cardsWithBadge(), std::vector{4});
+    game.restart();
+    EXPECT_EQ(std::tuple(hub()->currentRole, hub()->currentPet), std::tuple(2, 4));
+}
+
+TEST_F(RolesAndPets, TheBadgeFollowsAPetThatWasWonSinceTheLastVisit) {
+    open(LAYER_TYPE::Pets, {});
+    tapButton(CSelectRoleNew::kBackTag);
+    hub()->buyPet(3, false);
+    openScreen(LAYER_TYPE::Pets);
+    EXPECT_EQ(cardsWithBadge(), std::vector{3});
+}
+
+TEST_F(RolesAndPets, ARoleThatARewardBringsWhileTheQuestionIsOpenIsNotPaidFor) {
+    open(LAYER_TYPE::Roles, {{kDiamonds, 200}});
+    swipeTo(2);
+    tapButton(CSelectRoleNew::kRoleActionTag);
+    hub()->buyRole(2, false);
+    changes();
+    answer(true);
+    EXPECT_THAT(changes(), IsEmpty());
+    EXPECT_EQ(cardsWithBadge(), std::vector{2});
+}
+
+TEST_F(RolesAndPets, ACardWithoutARecordIsNotForSale) {
+    game.overrideAsset("xml/roleData.xml", "<roles><data id='1' Level1Cost='5'/><data id='3'/></roles>");
+    game.overrideAsset("xml/petData.xml", "<pets/>");
+    open(LAYER_TYPE::Roles, {{kGold, 9000}, {kDiamonds, 900}});
+    swipeTo(2);
+    tapButton(CSelectRoleNew::kLevelUpTag);
+    tapButton(CSelectRoleNew::kRoleActionTag);
+    EXPECT_EQ(game.alertText(), "");
+
+    tapButton(CSelectRoleNew::kBackTag);
+    openScreen(LAYER_TYPE::Pets);
+    tapButton(CSelectRoleNew::kPetActionTag);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_THAT(changes(), IsEmpty());
+}
+
+TEST_F(RolesAndPets, ThePanelShowsTheCardThatAnyDragSettlesOn) {
+    open(LAYER_TYPE::Roles, {});
+    Random random(7);
+    for (int drags = 0; drags < 200; ++drags) {
+        game.drag({240, 680}, {240 + random.between(-200, 200), 680}, 50ms);
+        game.runFor(200ms);
+        ASSERT_TRUE(game.shown(format("bar_%d", carousel()->getCurrentIndex() + 1))) << drags;
+    }
 }
 
 TEST_F(RolesAndPets, APlayerWhoIsShortIsOfferedTheStore) {
@@ -207,6 +258,7 @@ TEST_F(RolesAndPets, ARoleLevelsUpToThreeAtRisingPrices) {
     EXPECT_EQ(game.textOf(tag::kCurrentValue), "2");
     EXPECT_EQ(game.textOf(tag::kNextValue), "3");
     EXPECT_TRUE(game.shownAnimation("juese_shengji_TX"));
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundUpLevel), 1);
 
     // Three taps within one step: two levels, each at its own price, and nothing after the last.
     const Vec2 button = game.shown(CSelectRoleNew::kLevelUpTag)->worldPosition();
