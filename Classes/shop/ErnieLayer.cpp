@@ -32,6 +32,15 @@ constexpr int kWheelCount = std::size(kWheels);
 constexpr int kDefaultPrice = 1000;
 constexpr int kShortOfGoldTip = 1103;
 
+namespace z {
+constexpr int kBackdrop = -2;
+constexpr int kLayout = 1;
+constexpr int kFlight = 60;
+constexpr int kBlocker = 100;  ///< On the scene.
+}  // namespace z
+
+/// The bands of a wheel's sectors share this range.
+constexpr float kDrawRange = 100;
 constexpr Vec2 kAxle{240, 435};
 constexpr float kFullTurns = 18 * 360;
 constexpr float kSectorDegrees = 45;
@@ -41,11 +50,11 @@ constexpr float kDegreesPerSecond = 1000;
 constexpr float kRestSeconds = 0.5f;
 constexpr const char* kWinGlow = "faguangTX";
 
-constexpr int kBlockerZ = 100;
-constexpr int kFlightZ = 60;
 constexpr float kShowOffScale = 1.5f;
 constexpr float kShowOffSeconds = 1;
 constexpr float kFlightSeconds = 1;
+constexpr float kLingerSeconds = 1;
+constexpr float kHaloScale = 0.5f;
 
 const Wheel* wheelOf(int id) {
     return id >= 1 && id <= kWheelCount ? &kWheels[id - 1] : nullptr;
@@ -83,7 +92,7 @@ void credit(const TurnTableInfo& won) {
 void addHalo(Node* icon) {
     Sprite* halo = icon->addChild(Sprite::create("ui/game/waifaguang.png"), -1);
     halo->setPosition(icon->size().center());
-    halo->setScale(0.5f);
+    halo->setScale(kHaloScale);
     halo->run(
         sequence(delay(kShowOffSeconds), together(rotateBy(kFlightSeconds, 360), fadeOut(kFlightSeconds))));
 }
@@ -93,9 +102,9 @@ void addHalo(Node* icon) {
 bool ErnieLayer::init() {
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
-    addDimBackdrop(this, -2);
+    addDimBackdrop(this, z::kBackdrop);
 
-    root_ = addCenteredLayout(this, "Big/ernieLayer.ExportJson", 1);
+    root_ = addCenteredLayout(this, "Big/ernieLayer.ExportJson", z::kLayout);
     root_->setScale(0);
     root_->run(popIn());
     spinButton_ = root_->child<Button>(kSpinTag);
@@ -105,8 +114,9 @@ bool ErnieLayer::init() {
     animations().load("Animation/jiemTX/zhuanpandeng_TX/zhuanpandeng_TX.ExportJson");
     lamps_ = root_->addChild(Armature::create("zhuanpandeng_TX"), -1);
     lamps_->setPosition(kAxle);
-    for (const Wheel& wheel : kWheels)
+    for (const Wheel& wheel : kWheels) {
         root_->child(wheel.name)->child<Sprite>(wheel.petTag)->setPicture(wheel.petPicture);
+    }
     setTurnTableID(kWheelCount);
     return true;
 }
@@ -122,8 +132,9 @@ void ErnieLayer::setTurnTableID(int id) {
 void ErnieLayer::setFreeTurnTable(bool) {
     spinButton_->setVisible(true);
     spinButton_->setTouchEnabled(true);
-    for (const Wheel& wheel : kWheels)
+    for (const Wheel& wheel : kWheels) {
         spinButton_->child(wheel.priceLabel)->setVisible(&wheel == wheelOf(wheelId_));
+    }
 }
 
 void ErnieLayer::PaidScroll() {
@@ -142,15 +153,23 @@ void ErnieLayer::PaidScroll() {
 }
 
 void ErnieLayer::beginScroll(const TurnTableInfos& sectors) {
-    const float draw = gameRandom().between(0, 100);
+    const float draw = gameRandom().between(0, kDrawRange);
     const int sectorId = sectorOf(sectors, draw);
     reward_ = sectors.getTurnTableInfoFromID(sectorId);
 
-    const float play = kSectorDegrees - 2 * kEdgeMargin;
-    const float minAngle = 360 - angleOf(sectorId) - play / 2;
-    const float finalAngle = gameRandom().between(minAngle, minAngle + play);
+    const float leeway = kSectorDegrees - 2 * kEdgeMargin;
+    const float minAngle = 360 - angleOf(sectorId) - leeway / 2;
+    const float finalAngle = gameRandom().between(minAngle, minAngle + leeway);
     logInfo("random:%f ,finalAngle : %f,minAngle : %f,rewardID : %d", draw, finalAngle, minAngle, sectorId);
 
+    turnWheel(finalAngle, sectorId);
+    lamps_->setMovementPaused(false);
+    lamps_->play(0);
+    playSound(ManageMusic::soundZhuanpan);
+    blocker_ = CommonFunc::addSwllowLayer(z::kBlocker, director().runningScene(), kBlockerTag);
+}
+
+void ErnieLayer::turnWheel(float finalAngle, int sectorId) {
     if (wheel_->rotation() > kFullTurns) wheel_->setRotation(wheel_->rotation() - kFullTurns);
     const float degrees = kFullTurns + finalAngle - wheel_->rotation();
     wheel_->child(kWinGlow)->setVisible(false);
@@ -158,11 +177,6 @@ void ErnieLayer::beginScroll(const TurnTableInfos& sectors) {
     wheel_->run(sequence(rotateBy(degrees / kDegreesPerSecond, degrees, ease::exponentialInOut),
                          call([this] { lamps_->setMovementPaused(true); }), delay(kRestSeconds),
                          call([this, sectorId] { endScroll(sectorId); })));
-
-    lamps_->setMovementPaused(false);
-    lamps_->play(0);
-    playSound(ManageMusic::soundZhuanpan);
-    blocker_ = CommonFunc::addSwllowLayer(kBlockerZ, director().runningScene(), kBlockerTag);
 }
 
 void ErnieLayer::endScroll(int sectorId) {
@@ -184,13 +198,13 @@ void ErnieLayer::endScroll(int sectorId) {
 
 void ErnieLayer::flyReward(Vec2 target) {
     const Node* source = wheel_->child(format("award_%d", reward_->id))->child("Image_63");
-    Node* icon = addChild(source->clone(), kFlightZ);
+    Node* icon = addChild(source->clone(), z::kFlight);
     icon->setPosition(toLocal(source->worldPosition()));
     addHalo(icon);
     icon->run(sequence(scaleTo(kShowOffSeconds / 2, kShowOffScale), delay(kShowOffSeconds / 2),
                        together(moveTo(kFlightSeconds, toLocal(target)), fadeOut(kFlightSeconds),
                                 scaleTo(kFlightSeconds / 2, 1)),
-                       call([this] { settle(); }), delay(1), removeSelf()));
+                       call([this] { settle(); }), delay(kLingerSeconds), removeSelf()));
 }
 
 void ErnieLayer::settle() {

@@ -33,6 +33,7 @@ private:
     void PaidScroll();
     void close();
     void beginScroll(const TurnTableInfos& sectors);
+    void turnWheel(float finalAngle, int sectorId);
     void endScroll(int sectorId);
     void flyReward(engine::Vec2 target);
     /// Credits the reward that is owed, if any, and gives the screen its touches back.

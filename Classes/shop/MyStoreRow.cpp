@@ -71,8 +71,9 @@ Node* MyStoreRow::initSprite(int storeID, int exchangeType) {
     Armature* icon = playingArmature(look.icon, exchangeType);
     if (storeID == kGoldPack) icon->setAnchor({0.5f, 0});
     icon->setPosition(look.iconPlace);
-    if (exchangeType >= 0 && exchangeType < std::ssize(look.iconOffsets))
+    if (exchangeType >= 0 && exchangeType < std::ssize(look.iconOffsets)) {
         icon->shift(look.iconOffsets[exchangeType]);
+    }
     return icon;
 }
 

@@ -43,10 +43,8 @@ bool UpPropLayer::init() {
 
 void UpPropLayer::initPanels() {
     for (const Introduction& introduction : kIntroductions) {
-        Node* panel = root_->child(introduction.panelTag);
-        auto* button = panel->child<Button>("intro");
+        auto* button = root_->child(introduction.panelTag)->child<Button>("intro");
         onTap(button, [this, introTag = button->tag()] { IntroBtn(introTag); });
-        panels_.push_back({introduction.prop, panel});
     }
 }
 
@@ -63,13 +61,13 @@ void UpPropLayer::initPopup() {
 }
 
 void UpPropLayer::initPropState() {
-    for (int index = 0; index < std::ssize(panels_); ++index) {
-        setLockState(index, !hub()->getPropCanUse(panels_[index].prop));
+    for (int index = 0; index < std::ssize(kIntroductions); ++index) {
+        setLockState(index, !hub()->getPropCanUse(kIntroductions[index].prop));
     }
 }
 
 void UpPropLayer::setLockState(int index, bool locked) {
-    Node* panel = panels_[index].panel;
+    Node* panel = root_->child(kIntroductions[index].panelTag);
     panel->child("Image_8_0_0")->setVisible(!locked);
     panel->child("Image_55")->setVisible(!locked);
     panel->child("Image_54")->setOpacity(locked ? kLockedIconOpacity : 255);

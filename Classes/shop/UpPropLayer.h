@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Layer.h"
 
 /// The prop screen: six props that winning levels unlocks, each with an introduction. It only reads the
@@ -21,11 +19,6 @@ public:
     void closeAlertLayer();
 
 private:
-    struct PropPanel {
-        int prop;
-        engine::Node* panel;
-    };
-
     void initPanels();
     void initPopup();
     void initPropState();
@@ -37,5 +30,4 @@ private:
     engine::Node* root_ = nullptr;
     engine::Node* popup_ = nullptr;
     engine::Node* dimLayer_ = nullptr;
-    std::vector<PropPanel> panels_;
 };

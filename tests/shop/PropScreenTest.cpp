@@ -1,4 +1,5 @@
 #include "core/NativeEntry.h"
+#include "level/PropUnlocks.h"
 #include "playfield/FieldCodes.h"
 #include "shop/UpPropLayer.h"
 #include "tests/shop/ShopTest.h"
@@ -8,11 +9,13 @@ using namespace engine;
 namespace {
 
 struct Prop {
+    PropId id;
     int panelTag;
     std::string picture;
 };
-const Prop kProps[] = {{20809, "stop"},     {20839, "citie"},     {20834, "jiachang"},
-                       {20829, "jiusheng"}, {20824, "shuangqiu"}, {20819, "huoqiu"}};
+const Prop kProps[] = {{kPropStickyBar, 20809, "stop"},       {kPropMagnet, 20839, "citie"},
+                       {kPropLongBar, 20834, "jiachang"},     {kPropSafetyLine, 20829, "jiusheng"},
+                       {kPropExtraBalls, 20824, "shuangqiu"}, {kPropFireBall, 20819, "huoqiu"}};
 
 class PropScreen : public ShopTest {
 protected:
@@ -22,15 +25,16 @@ protected:
     }
 };
 
-TEST_F(PropScreen, EachPanelFollowsItsOwnProp) {
-    launchOnMap();
-    hub()->setPropCanUse(kPropMagnet);
-    openScreen(LAYER_TYPE::Props);
-    for (const Prop& prop : kProps) {
-        const bool unlocked = prop.picture == "citie";
-        Node* panel = game.shown(prop.panelTag);
-        EXPECT_EQ(panel->child("Image_55")->isVisible(), unlocked) << prop.picture;
-        EXPECT_EQ(panel->child("Image_54")->opacity(), unlocked ? 255 : 100) << prop.picture;
+TEST_F(PropScreen, ThePanelsUnlockOneByOneWithTheirProps) {
+    for (std::size_t unlocked = 0; unlocked < std::size(kProps); ++unlocked) {
+        launchOnMap({{format("PropIsCanUse_%d", kProps[unlocked].id), 1}});
+        openScreen(LAYER_TYPE::Props);
+        for (std::size_t index = 0; index < std::size(kProps); ++index) {
+            SCOPED_TRACE(kProps[index].picture);
+            Node* panel = game.shown(kProps[index].panelTag);
+            EXPECT_EQ(panel->child("Image_55")->isVisible(), index <= unlocked);
+            EXPECT_EQ(panel->child("Image_54")->opacity(), index <= unlocked ? 255 : 100);
+        }
     }
 }
 
@@ -40,6 +44,9 @@ TEST_F(PropScreen, EachPanelOpensItsOwnIntroductionAndNoOther) {
     for (const Prop& prop : kProps) {
         introduce(prop);
         for (const Prop& other : kProps) EXPECT_EQ(game.shown(other.picture) != nullptr, &other == &prop);
+        const int level = std::ranges::find(kPropUnlocks, prop.id, &PropUnlock::prop)->level;
+        EXPECT_TRUE(game.showsText(format("Win level %d", level))) << prop.picture;
+        EXPECT_TRUE(game.showsText(format("Unlocked by winning level %d", level))) << prop.picture;
         tapButton(UpPropLayer::kOkTag);
         EXPECT_FALSE(game.shown("ColorLayer"));
     }

@@ -40,8 +40,9 @@ protected:
     std::vector<std::string> goldAmounts() {
         std::vector<std::string> amounts;
         for (Node* node : game.shown<StoreLayer>()->pageView->getPageAtIndex(0)->children()) {
-            if (dynamic_cast<Panel*>(node))
+            if (dynamic_cast<Panel*>(node)) {
                 amounts.push_back(node->child<BitmapLabel>(kGoldAmountTag)->text());
+            }
         }
         return amounts;
     }

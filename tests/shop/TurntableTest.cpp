@@ -1,4 +1,5 @@
 #include "core/ExchangeDict.h"
+#include "core/NativeEntry.h"
 #include "core/TurnTableDict.h"
 #include "shop/ErnieLayer.h"
 #include "shop/MyStoreRow.h"
@@ -139,6 +140,16 @@ TEST_F(Turntable, ASpinThatIsCutShortStillPaysAndFreesTheScreen) {
     hub()->removeLayer();
     EXPECT_FALSE(game.shown(ErnieLayer::kBlockerTag));
     game.runFor(10s);
+    EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
+}
+
+TEST_F(Turntable, QuittingInMidSpinStillPays) {
+    useWheel(sureSector(1, "diamond", 7));
+    open(1000);
+    tapButton(ErnieLayer::kSpinTag);
+    game.runFor(1s);
+    native::nativeExit();
+    game.restart();
     EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
 }
 
