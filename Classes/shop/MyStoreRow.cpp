@@ -89,7 +89,7 @@ void MyStoreRow::buyTili() {
 
 void MyStoreRow::buyPack(bool atCap, int capTip, void (MyGame::*credit)(int, bool)) {
     if (atCap) {
-        showNotice(store_, this, tipText(capTip));
+        showNotice(store_, this, tipText(capTip))->setName(kNoticeName);
     } else if (hub()->diamonds < info_->presentPrices) {
         showToast(tip::kShortOfDiamonds);
     } else {

@@ -12,6 +12,8 @@ public:
     enum StoreId { kGoldPack = 1, kStaminaPack = 2 };
     static constexpr int kBuyGoldTag = 902;
     static constexpr int kBuyStaminaTag = 5284;
+    /// Of the alert, on the store, that tells a player who holds the cap.
+    static constexpr const char* kNoticeName = "capNotice";
 
     /// `store` holds the row's alerts, and has to outlive the row.
     explicit MyStoreRow(engine::Node* store) : store_(store) {}

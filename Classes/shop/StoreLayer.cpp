@@ -108,6 +108,8 @@ void StoreLayer::initPageView() {
 }
 
 void StoreLayer::changeToStorePage(STORELAYER_TYPE type) {
+    // The back key can leave a notice behind, which need not be true any more.
+    removeChild(MyStoreRow::kNoticeName);
     if (type == STORELAYER_TYPE::Gold) {
         pageView->setPage(kGoldIndex + 1);
     } else if (type == STORELAYER_TYPE::Stamina || type == STORELAYER_TYPE::Free) {

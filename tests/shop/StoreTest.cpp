@@ -1,3 +1,4 @@
+#include "core/NativeEntry.h"
 #include "core/TopLayout.h"
 #include "shop/StoreLayer.h"
 #include "tests/shop/ShopTest.h"
@@ -79,6 +80,16 @@ TEST_F(StoreScreen, APackIsCutAtTheCapAndRefusedOnceThere) {
     answer(false);
     EXPECT_EQ(game.alertText(), "");
     EXPECT_THAT(changes(), IsEmpty());
+}
+
+TEST_F(StoreScreen, ANoticeLeftByTheBackKeyIsGoneOnTheNextVisit) {
+    open({{kGold, kMaxGold}});
+    buyGold();
+    ASSERT_EQ(game.alertText(), tip(1805));
+    native::nativeBack();
+    tapButton(TopLayout::kStaminaButtonTag);
+    EXPECT_TRUE(game.shown<StoreLayer>());
+    EXPECT_EQ(game.alertText(), "");
 }
 
 TEST_F(StoreScreen, TheTabFollowsASwipe) {
