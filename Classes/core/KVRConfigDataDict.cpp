@@ -3,6 +3,7 @@
 #include "core/CommonFunc.h"
 #include "core/Singletons.h"
 #include "core/TableFile.h"
+#include "engine/base/Log.h"
 
 std::unique_ptr<KVRConfigDataDict> KVRConfigDataDict::m_dict;
 
@@ -11,7 +12,9 @@ KVRConfigDataDict* KVRConfigDataDict::getInstance() {
 }
 
 KVRConfigDataDict::KVRConfigDataDict() {
-    const auto root = CommonFunc::loadInnerDictFile("res/kvrConfigData.xml");
+    constexpr const char* kFile = "res/kvrConfigData.xml";
+    const auto root = CommonFunc::loadInnerDictFile(kFile);
+    if (!root) engine::logError("%s is missing or malformed", kFile);
     table::forEachChild(root.get(), "data", [this](const table::Row& row) { table::addText(values_, row); });
 }
 

@@ -27,6 +27,11 @@ bool isBesideWall(const Ball& ball) {
     return ball.position.x < field::left() + kRoom || ball.position.x > field::right() - kRoom;
 }
 
+/// Between the end of the paddle and a wall, where it has to let the paddle through.
+bool isCornered(const GridBall& ball, const GameData& model) {
+    return isBesideWall(ball) && std::abs(ball.position.y - model.barY) < ball.ballRadius;
+}
+
 }  // namespace
 
 ContactRouter::Party ContactRouter::identify(const Body& body) {
@@ -102,12 +107,13 @@ bool ContactRouter::routeBullet(int bullet, Party other) {
 }
 
 bool ContactRouter::routeGridBall(int gridBall, Party other) {
-    if (other.category == kBar) return collides(model_.GridBallAndBar(gridBall));
+    if (other.category == kBar)
+        return collides(model_.GridBallAndBar(gridBall)) && !isCornered(*model_.gridBalls[gridBall], model_);
     return other.category != kBrick;
 }
 
 bool ContactRouter::routeMonster(int monster, Party other) {
     if (other.category == kBrick) return collides(model_.MonsterAndGrid(monster, other.index));
     if (other.category == kMonster) return collides(model_.MonsterAndMonster(monster, other.index));
-    return true;
+    return other.category != kBar || !isCornered(*model_.monsters[monster], model_);
 }

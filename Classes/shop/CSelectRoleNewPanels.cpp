@@ -71,6 +71,8 @@ struct BonusLabels {
 
 void CSelectRoleNew::refreshRole(int id) {
     const roleDataConfig* role = roleDataDict::getInstance()->getRoleConfig(id);
+    // Without its row a card has no price, so nothing may be bought for it.
+    rolePanel_->setVisible(role != nullptr);
     if (!role) return;
 
     describeRole(id);
@@ -188,6 +190,7 @@ void CSelectRoleNew::changeStars(int count) {
 
 void CSelectRoleNew::refreshPet(int id) {
     const petDataConfig* pet = roleDataDict::getInstance()->getpetConfig(id);
+    petPanel_->setVisible(pet != nullptr);
     if (!pet) return;
 
     const bool owned = owns(id);

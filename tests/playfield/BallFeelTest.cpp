@@ -153,6 +153,24 @@ TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
     }
 }
 
+TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
+    play(brickAt(7, 5, kGridHeiWuShi));
+    GridBall& monster = *model().monsters.front();
+    for (int shot = 0; shot < 300; ++shot) {
+        const float side = shot % 2 == 0 ? 1 : -1;
+        const float shove = side * random.between(2, 60);
+        moveBarTo(240);
+        ball().stopOffsetX = -side * 60;  // Or the wall would launch it.
+        send(monster, {240 + side * random.between(150, 212), model().barY + random.between(-15, 25)},
+             anyDirection() * random.between(0, 40));
+        for (int frame = 0; frame < 120; ++frame) {
+            game.step();
+            scene().controlBarMoveBy({shove, 0});
+            ASSERT_LT(std::abs(monster.node->x() - 240), 226) << "shot " << shot << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(BallFeel, APaddleSweptIntoAFallingBallLiftsIt) {
     play();
     model().shoot();

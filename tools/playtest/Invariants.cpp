@@ -10,7 +10,7 @@ namespace playtest {
 namespace {
 
 /// Half as much again as the fullest level and the menu have between them while one fades into the other.
-constexpr std::size_t kMostObjects = 6000;
+constexpr std::size_t kMostObjects = 3000;
 
 std::string currencyOutOfRange() {
     struct Currency {

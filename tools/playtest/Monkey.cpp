@@ -40,6 +40,7 @@ Monkey::Monkey(std::int64_t firstDraw, SeenSights& seen) : random_(scrambled(fir
     seed = firstDraw;
     chooseHabits();
     chooseDevice();
+    chooseLevels();
     launch(chooseSave());
 }
 
@@ -48,11 +49,19 @@ Monkey::Monkey(std::int64_t firstDraw, SeenSights& seen) : random_(scrambled(fir
 void Monkey::chooseHabits() {
     habits_ = {
         {&Monkey::tapAnywhere, 10},        {&Monkey::swipe, 10},         {&Monkey::useTwoFingers, 8},
-        {&Monkey::holdOrLift, 4},          {&Monkey::pressBack, 4},      {&Monkey::keepBallInPlay, 40},
+        {&Monkey::holdOrLift, 4},          {&Monkey::pressBack, 4},      {&Monkey::getOnWithTheGame, 20},
         {&Monkey::finishAdvertisement, 2}, {&Monkey::makeHostCall, 1.5}, {&Monkey::switchAway, 2},
         {&Monkey::jumpClock, 1},           {&Monkey::quit, 0.05},        {&Monkey::killAndRestart, 0.15}};
     for (Habit& habit : habits_) habit.weight *= oneOf(std::array{0.0, 0.3, 1.0, 1.0, 3.0});
-    habits_.push_back({&Monkey::tapButton, 60});
+    habits_.push_back({&Monkey::tapButton, 50});
+    devotion_ = oneOf(std::array{0.3, 0.7, 0.9});
+}
+
+/// Some play a level that is won or out of time in seconds, so that much happens around its end.
+void Monkey::chooseLevels() {
+    if (!oneIn(4)) return;
+    note("short levels");
+    useStage("6,8,1,2;7,8,8,-1;8,8,1,15;7,12,2,7;", 5 + random_.below(20));
 }
 
 void Monkey::chooseDevice() {
@@ -87,6 +96,7 @@ void Monkey::play(Seconds time) {
 }
 
 void Monkey::doSomething() {
+    if (levelInPlay() && random_.next() < devotion_) return getOnWithTheGame();
     double total = 0;
     for (const Habit& habit : habits_) total += habit.weight;
     double draw = random_.next() * total;

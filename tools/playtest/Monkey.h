@@ -38,6 +38,7 @@ private:
     void chooseHabits();
     harness::Save chooseSave();
     void chooseDevice();
+    void chooseLevels();
     void doSomething();
     void checkWayBack();
 
@@ -47,8 +48,11 @@ private:
     void swipe();
     void useTwoFingers();
     void holdOrLift();
-    void keepBallInPlay();
     void pressBack();
+    /// Random touches alone seldom start a level, and end it before much has happened.
+    void getOnWithTheGame();
+    void keepBallInPlay();
+    void letBallDrop();
 
     // The host (MonkeyActs.cpp).
     void finishAdvertisement();
@@ -78,6 +82,8 @@ private:
     engine::Random random_;
     SeenSights& seen_;
     std::vector<Habit> habits_;
+    /// The share of its time in a level that it spends playing it.
+    double devotion_ = 0;
     /// By the button's tag.
     std::map<int, int> timesTried_;
     std::set<int> heldFingers_;

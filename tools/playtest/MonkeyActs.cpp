@@ -7,7 +7,15 @@
 #include "core/OpenOtherActivity.h"
 #include "core/Screens.h"
 #include "level/GameScene.h"
+#include "level/JiesuanLayer.h"
+#include "level/PauseLayer.h"
+#include "level/TaskLayer.h"
+#include "menu/ChooseBigLevel.h"
+#include "menu/LevelUI.h"
+#include "menu/MenuLayer.h"
 #include "playfield/GameData.h"
+#include "shop/CSelectRoleNew.h"
+#include "shop/StoreLayer.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Sights.h"
 
@@ -37,10 +45,10 @@ constexpr HostCall kHostCalls[] = {
     {"logoutGameFailed", native::logoutGameFailed},
 };
 
-const GameScene* levelInPlay() {
-    const GameScene* level = hub()->readyGameScene();
-    return level && !level->isPaused ? level : nullptr;
-}
+constexpr int kButtonsTowardPlay[] = {
+    MenuLayer::kGuestButtonTag, ChooseBigLevel::kStartButtonTag, LevelUI::kButtonTag,
+    TaskLayer::kStartButtonTag, PauseLayer::kContinueButtonTag,  JiesuanLayer::kContinueButtonTag,
+    StoreLayer::kBackTag,       CSelectRoleNew::kBackTag};
 
 /// How far the paddle is from being under the lowest ball.
 float gapToLowestBall(const GameData& model) {
@@ -127,9 +135,25 @@ void Monkey::holdOrLift() {
     heldFingers_.insert(finger);
 }
 
-/// Random touches alone lose a level before much has happened in it.
+void Monkey::getOnWithTheGame() {
+    if (levelInPlay()) return oneIn(4) ? letBallDrop() : keepBallInPlay();
+    for (const Button* button : buttonsInReach()) {
+        if (std::ranges::count(kButtonsTowardPlay, button->tag()) == 0) continue;
+        note(format("taps button %d", button->tag()));
+        press(middleOf(*button));
+        return release();
+    }
+}
+
+void Monkey::letBallDrop() {
+    note("launches the ball and looks away");
+    press(hub()->visibleCenter);
+    release();
+    swipe();
+    wait(random_.below(240));
+}
+
 void Monkey::keepBallInPlay() {
-    if (!levelInPlay()) return;
     note("plays");
     Vec2 finger = hub()->visibleCenter;
     press(finger);

@@ -27,6 +27,12 @@ void printSights(const char* heading, const SeenSights& seen, bool reached) {
     if (!names.empty()) std::printf("%s:%s\n", heading, names.c_str());
 }
 
+void printProgress(Seconds played, const SeenSights& seen) {
+    std::printf("%.0f h without a fault\n", played / 1h);
+    printSights("Still looking for", seen, false);
+    std::fflush(stdout);
+}
+
 void report(Monkey& monkey, std::int64_t seed) {
     std::fprintf(stderr, "FAILED: %s\n", monkey.fault().c_str());
     const std::string picture = format("monkey-%" PRId64 ".png", seed);
@@ -54,7 +60,9 @@ bool MonkeyRun::run(std::int64_t firstSeed) {
             report(monkey, seed);
             return false;
         }
+        const auto hoursBefore = std::chrono::floor<std::chrono::hours>(played);
         played += monkey.timePlayed();
+        if (played >= hoursBefore + 1h) printProgress(played, seen);
     }
     std::printf("Played %.0f minutes without a fault.\n", played / 1min);
     printSights("Reached", seen, true);

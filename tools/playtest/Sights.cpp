@@ -185,6 +185,11 @@ std::vector<Button*> buttonsInReach() {
     return buttons;
 }
 
+const GameScene* levelInPlay() {
+    const GameScene* level = hub()->readyGameScene();
+    return level && !level->isPaused ? level : nullptr;
+}
+
 Vec2 middleOf(const Node& node) {
     return node.toWorld(node.box().center());
 }

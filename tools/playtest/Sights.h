@@ -6,6 +6,8 @@
 
 #include "tests/support/Game.h"
 
+class GameScene;
+
 namespace playtest {
 
 /// A screen, popup or cover of the game, and how to tell that it is showing.
@@ -21,6 +23,8 @@ bool isShowing(harness::Game& game, std::string_view sight);
 /// The buttons on the screen that no popup, cover or blocker lies over, frontmost first.
 std::vector<engine::Button*> buttonsInReach();
 engine::Vec2 middleOf(const engine::Node& node);
+/// Null unless a level is running and not paused.
+const GameScene* levelInPlay();
 
 /// The save of a player who has reached `level` with stars on the way, and has the power-ups and
 /// plenty to spend. `more` overrides it.
