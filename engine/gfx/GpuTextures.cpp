@@ -3,7 +3,8 @@
 #include <SDL_image.h>
 #include <png.h>
 
-#include <span>
+#include <future>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Surface.h"
@@ -62,20 +63,35 @@ Surface decodeJpeg(const std::string& path) {
     return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
 
-Surface decode(const std::string& file, bool sharp) {
+/// Premultiplied pixels, or none.
+struct Decoded {
+    Surface image;
+    bool opaque = false;
+};
+
+bool isPng(const std::string& file) {
+    return file.ends_with(".png");
+}
+
+/// For a PNG, this may run on any thread.
+Decoded decode(const std::string& file, bool sharp) {
     std::optional<std::string> path = sharp ? std::nullopt : files().locate("half/" + file);
     if (!path) path = files().locate(file);
     Surface image;
-    if (path) image = file.ends_with(".png") ? decodePng(*path) : decodeJpeg(*path);
-    if (!image) logBadAsset(file, path ? "not a picture" : "no such file");
-    return image;
+    if (path) image = isPng(file) ? decodePng(*path) : decodeJpeg(*path);
+    if (!image) {
+        logBadAsset(file, path ? "not a picture" : "no such file");
+        return {};
+    }
+    const bool opaque =
+        premultiply({static_cast<std::uint8_t*>(image->pixels), kChannels * image->w * image->h});
+    return {std::move(image), opaque};
 }
 
-void load(GpuTextures::Entry& entry, const Texture& texture, bool sharp) {
-    const Surface image = decode(texture.file, sharp);
-    if (!image) return;
-    entry.opaque = premultiply({static_cast<std::uint8_t*>(image->pixels), kChannels * image->w * image->h});
-    entry.id = upload(image->pixels, image->w, image->h, texture.repeats);
+void load(GpuTextures::Entry& entry, const Texture& texture, const Decoded& decoded) {
+    if (!decoded.image) return;
+    entry.opaque = decoded.opaque;
+    entry.id = upload(decoded.image->pixels, decoded.image->w, decoded.image->h, texture.repeats);
 }
 
 void paint(GpuTextures::Entry& entry, const Texture& texture, bool sharp) {
@@ -100,11 +116,22 @@ void GpuTextures::beginFrame(float pixelsPerUnit) {
     });
 }
 
+void GpuTextures::fetchAll(std::span<const std::shared_ptr<const Texture>> fileTextures) {
+    std::vector<std::pair<const Texture*, std::future<Decoded>>> arriving;
+    for (const auto& texture : fileTextures) {
+        if (!std::exchange(entries_[texture.get()].source, texture).expired()) continue;
+        const std::launch when = isPng(texture->file) ? std::launch::async : std::launch::deferred;
+        arriving.emplace_back(texture.get(), std::async(when, decode, texture->file, sharp_));
+    }
+    for (auto& [texture, decoded] : arriving) load(entries_[texture], *texture, decoded.get());
+}
+
 const GpuTextures::Entry& GpuTextures::fetch(const std::shared_ptr<const Texture>& texture) {
     Entry& entry = entries_[texture.get()];
     if (entry.source.expired()) {
         entry.source = texture;
-        (texture->paint ? paint : load)(entry, *texture, sharp_);
+        texture->paint ? paint(entry, *texture, sharp_)
+                       : load(entry, *texture, decode(texture->file, sharp_));
     }
     return entry;
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/gfx/Texture.h"
@@ -25,6 +26,8 @@ public:
 
     /// Frees what the game has let go of, and everything if the surface now needs another sharpness.
     void beginFrame(float pixelsPerUnit);
+    /// Decodes those that are new side by side.
+    void fetchAll(std::span<const std::shared_ptr<const Texture>> fileTextures);
     /// Decodes or paints the texture if this is the first call for it.
     const Entry& fetch(const std::shared_ptr<const Texture>& texture);
 

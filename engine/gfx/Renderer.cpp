@@ -67,11 +67,23 @@ void clipTo(const std::optional<Rect>& clip, const Letterbox& box) {
               std::max(0, pixels(clip->right()) - left), std::max(0, pixels(clip->top()) - bottom));
 }
 
-bool hasFullAlpha(const DrawList& list, const DrawList::Batch& batch) {
-    const auto vertices =
-        std::span(list.vertices())
-            .subspan(batch.firstQuad * kVerticesPerQuad, batch.quadCount * kVerticesPerQuad);
-    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+std::span<const Vertex> verticesOf(const DrawList& list, const DrawList::Batch& batch) {
+    return std::span(list.vertices())
+        .subspan(batch.firstQuad * kVerticesPerQuad, batch.quadCount * kVerticesPerQuad);
+}
+
+/// Whether the batch begins with an upright quad that fills the view, as a backdrop does.
+bool fillsView(const DrawList& list, const DrawList::Batch& batch) {
+    constexpr float kRounding = 0.01f;
+    const auto covers = [view = list.visibleSize()](Vec2 lowerLeft, Vec2 upperRight) {
+        return std::max(lowerLeft.x, lowerLeft.y) < kRounding && upperRight.x > view.width - kRounding &&
+               upperRight.y > view.height - kRounding;
+    };
+    const auto quad = verticesOf(list, batch);
+    const bool isUpright =
+        quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x;
+    return isUpright && covers(quad[0].position, quad[3].position) &&
+           (!batch.clip || covers(batch.clip->origin(), {batch.clip->right(), batch.clip->top()}));
 }
 
 }  // namespace
@@ -86,10 +98,27 @@ struct Renderer::State {
     GLuint indexBuffer = 0;
     Size surface;
 
+    bool isOpaque(const DrawList& list, const DrawList::Batch& batch);
+    /// Leaves out all that lies under a backdrop. In software, a frame costs as much as it paints.
+    std::span<const DrawList::Batch> batchesInSight(const DrawList& list);
     const ShaderProgram& programOf(const DrawList::Batch& batch);
     void useProgram(const DrawList::Batch& batch, Size visibleSize);
     void draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
 };
+
+bool Renderer::State::isOpaque(const DrawList& list, const DrawList::Batch& batch) {
+    if (batch.effect || (batch.texture && !textures.fetch(batch.texture).opaque)) return false;
+    return std::ranges::all_of(verticesOf(list, batch),
+                               [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+std::span<const DrawList::Batch> Renderer::State::batchesInSight(const DrawList& list) {
+    const std::span batches(list.batches());
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        if (fillsView(list, batches[index]) && isOpaque(list, batches[index])) return batches.subspan(index);
+    }
+    return batches;
+}
 
 const ShaderProgram& Renderer::State::programOf(const DrawList::Batch& batch) {
     if (!batch.texture) return *flat;
@@ -113,17 +142,15 @@ void Renderer::State::useProgram(const DrawList::Batch& batch, Size visibleSize)
 }
 
 void Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
-    bool opaque = !batch.effect;
     if (batch.texture) {
         const GpuTextures::Entry& texture = textures.fetch(batch.texture);
         if (!texture.id) return;
         glBindTexture(GL_TEXTURE_2D, texture.id);
-        opaque = opaque && texture.opaque;
     }
     useProgram(batch, list.visibleSize());
     clipTo(batch.clip, box);
     // Drawing in software, a backdrop that is not blended costs far less.
-    setEnabled(GL_BLEND, !(opaque && hasFullAlpha(list, batch)));
+    setEnabled(GL_BLEND, !isOpaque(list, batch));
     for (int done = 0; done < batch.quadCount; done += kQuadsPerCall) {
         drawQuads(batch.firstQuad + done, std::min(kQuadsPerCall, batch.quadCount - done));
     }
@@ -162,7 +189,7 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
     state_->surface = surfacePixels;
     state_->textures.beginFrame(box.pixelsPerUnit);
     // Now, behind the fade of the scene that asked for them, and not in the middle of play.
-    for (const auto& texture : pictures().liveTextures()) state_->textures.fetch(texture);
+    state_->textures.fetchAll(pictures().liveTextures());
 
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -170,7 +197,7 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
                static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.batches()) state_->draw(list, batch, box);
+    for (const DrawList::Batch& batch : state_->batchesInSight(list)) state_->draw(list, batch, box);
 }
 
 Bitmap Renderer::readPixels() const {

@@ -5,6 +5,7 @@
 #include "core/NativeEntry.h"
 #include "engine/base/Log.h"
 #include "hosts/desktop/MainLoop.h"
+#include "hosts/desktop/Memory.h"
 #include "hosts/desktop/Options.h"
 
 namespace {
@@ -23,6 +24,7 @@ engine::Size portraitPartOf(engine::Size window) {
 }
 
 bool play(const Options& options) {
+    keepLargeBlocksOffTheHeap();
     engine::setVerboseLog(options.verbose);
     DesktopBridge bridge;
     // Declared first, since the game needs the window's context to the last.

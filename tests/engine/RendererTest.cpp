@@ -59,6 +59,39 @@ TEST_F(Drawing, BlendsPicturesFillsAndLightOverWhatLiesBehind) {
     EXPECT_THAT(pixelAt(frame, 90, 50), IsRgb(100, 0, 0));
 }
 
+TEST_F(Drawing, ShowsWhatABackdropDoesNotHide) {
+    const Picture wall = pictureFile("wall.png", {kRed});
+    const Picture window = pictureFile("window.png", {{0, 0, 0, 0}, {0, 0, 0, 0}, kRed});
+    const Affine tilted = Affine::place({}, 10, {1, 1});
+    const std::map<std::string, std::function<void()>> backdrops{
+        {"see-through", [&] { list.addPicture(window, kWhole, {}, {}); }},
+        {"faded",
+         [&] {
+             list.addPicture(wall, kWhole, {}, {{}, 0.01f});
+         }},
+        {"short",
+         [&] {
+             list.addPicture(wall, {0, 0, 100, 95}, {}, {});
+         }},
+        {"tilted",
+         [&] {
+             list.addPicture(wall, {0, 0, 200, 200}, tilted, {});
+         }},
+        {"clipped",
+         [&] {
+             list.pushClip({5, 0, 95, 100});
+             list.addPicture(wall, kWhole, {}, {});
+             list.popClip();
+         }},
+    };
+    for (const auto& [kind, addBackdrop] : backdrops) {
+        list.reset(kWhole.size());
+        list.addFill(kWhole, {}, kBlue, 1);
+        addBackdrop();
+        EXPECT_GT(pixelAt(capture(), 2, 2).b, 240) << kind;
+    }
+}
+
 TEST_F(Drawing, ShowsPicturesUprightAndRepeatsTiles) {
     list.addPicture(pictureFile("flag.png", {kRed, kRed, kGreen, kGreen}), {0, 0, 50, 100}, {}, {});
     list.addPicture(pictureFile("tile.png", {kRed, kRed, kGreen, kGreen}, true), {50, 20, 50, 80}, {}, {});

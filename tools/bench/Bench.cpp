@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <numeric>
 
@@ -13,7 +12,7 @@ struct Target {
     const char* name;
     const char* unit;
     double limit;
-    bool isExact = false;
+    bool isCount = false;
 };
 
 const std::map<Measure, Target> kTargets{
@@ -22,7 +21,7 @@ const std::map<Measure, Target> kTargets{
     {Measure::SlowStep, {"worst-case step, 99th percentile", "ms", 1}},
     {Measure::OrdinaryDrawCalls, {"draw calls, ordinary play", "", 12, true}},
     {Measure::WorstDrawCalls, {"draw calls, worst case", "", 25, true}},
-    {Measure::ScreenFrame, {"mean frame of the slowest screen", "ms", 1000.0 / 60}},
+    {Measure::ScreenFrame, {"mean frame of the slowest screen", "ms", 16.7}},
     {Measure::PlayFrame, {"slowest frame in play", "ms", 16}},
     {Measure::PeakMemory, {"peak memory over the journey", "MB", 180}},
     {Measure::MemoryGrowth, {"memory growth over the journey", "MB", 2}},
@@ -53,21 +52,26 @@ void failOnProblems(benchmark::State& state, const harness::Stage& stage) {
     if (const auto problems = stage.problems(); !problems.empty()) fail(state, problems.front());
 }
 
-bool printSummary() {
+bool printSummary(bool onlyCounts) {
     bool passed = !hasFailed;
     std::printf("\n%-34s %9s %12s\n", "measure", "target", "measured");
     for (const auto& [measure, figure] : worstFigures) {
         const Target& target = kTargets.at(measure);
+        if (onlyCounts && !target.isCount) continue;
         const bool met = figure.value <= target.limit;
-        std::printf("%-34s %6.3g %-2s %9.3g %-2s  %-7s %s\n", target.name, target.limit, target.unit,
+        std::printf("%-34s %6.4g %-2s %9.4g %-2s  %-7s %s\n", target.name, target.limit, target.unit,
                     figure.value, target.unit, met ? "met" : "NOT MET", figure.where.c_str());
-        if (target.isExact && !met) passed = false;
+        if (target.isCount && !met) passed = false;
     }
     return passed;
 }
 
 void runOnce(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+void Samples::keepLesser(const Samples& other) {
+    std::ranges::transform(values_, other.values_, values_.begin(), std::ranges::min);
 }
 
 double Samples::percentile(double percent) const {

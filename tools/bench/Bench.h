@@ -33,7 +33,7 @@ void report(Measure measure, double figure, const std::string& where = {});
 void fail(benchmark::State& state, const std::string& reason);
 void failOnProblems(benchmark::State& state, const harness::Stage& stage);
 /// False when a benchmark failed, or a count that is the same on every machine is over its target.
-bool printSummary();
+bool printSummary(bool onlyCounts);
 
 /// Benchmarks take their own times, and run their road once.
 void runOnce(benchmark::internal::Benchmark* benchmark);
@@ -41,6 +41,8 @@ void runOnce(benchmark::internal::Benchmark* benchmark);
 class Samples {
 public:
     void add(double value) { values_.push_back(value); }
+    /// Sample by sample.
+    void keepLesser(const Samples& other);
     /// 50 is the median, 100 the largest. 0 without samples.
     double percentile(double percent) const;
     double mean() const;

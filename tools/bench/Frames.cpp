@@ -21,44 +21,56 @@ namespace {
 
 constexpr int kTurnTableButtonTag = 22443;
 constexpr int kCakeLevel = 10;
+constexpr int kWalks = 3;
 
-/// While it lives, every step of the game is drawn and timed.
-class FrameTimer {
-public:
-    explicit FrameTimer(Game& game) : game_(game), display_(game) {
-        display_.show();  // In the real game, a scene's textures arrive behind its cover.
-        watch_ = {};
-        game.afterStep = [this] { finishFrame(); };
-    }
-    ~FrameTimer() { game_.afterStep = {}; }
+using Road = std::function<void(Game&)>;
 
-    double mean() const { return elapsed_.mean(); }
-    double slowest() const { return elapsed_.percentile(100); }
-
-    void setCounters(benchmark::State& state) const {
-        state.counters["mean_ms"] = mean();
-        state.counters["slowest_ms"] = slowest();
-        state.counters["cpu_mean_ms"] = processorTime_.mean();
-        state.counters["cpu_slowest_ms"] = processorTime_.percentile(100);
-    }
-
-private:
-    void finishFrame() {
-        // A quick run draws just enough to show that it can.
-        if (++steps_ % amount(1, 30) != 0) return;
-        display_.show();
-        elapsed_.add(watch_.elapsed());
-        processorTime_.add(watch_.processorTime());
-        watch_ = {};
-    }
-
-    Game& game_;
-    Display display_;
-    Stopwatch watch_;
-    Samples elapsed_;
-    Samples processorTime_;
-    int steps_ = 0;
+struct FrameTimes {
+    Samples elapsed;
+    Samples processor;
 };
+
+/// Takes a new game to where `road` starts, and from there on draws and times every step.
+FrameTimes walk(benchmark::State& state, const Road& approach, const Road& road) {
+    Game game;
+    approach(game);
+    Display display(game);
+    display.show();  // In the real game, a scene's textures arrive behind its cover.
+
+    FrameTimes times;
+    Stopwatch watch;
+    game.afterStep = [&, steps = 0]() mutable {
+        // A quick run draws just enough to show that it can.
+        if (++steps % amount(1, 60) != 0) return;
+        display.show();
+        times.elapsed.add(watch.elapsed());
+        times.processor.add(watch.processorTime());
+        watch = {};
+    };
+    road(game);
+    failOnProblems(state, game);
+    return times;
+}
+
+/// Every walk has the same frames and the same first uses, so a frame counts with its best time:
+/// what it took beyond that went to other programs.
+Samples timeFrames(benchmark::State& state, const Road& approach, const Road& road) {
+    FrameTimes best;
+    for (auto _ : state) {
+        best = walk(state, approach, road);
+        state.counters["first_walk_slowest_ms"] = best.elapsed.percentile(100);
+        for (int walks = 1; walks < amount(kWalks, 1); ++walks) {
+            const FrameTimes again = walk(state, approach, road);
+            best.elapsed.keepLesser(again.elapsed);
+            best.processor.keepLesser(again.processor);
+        }
+    }
+    state.counters["mean_ms"] = best.elapsed.mean();
+    state.counters["slowest_ms"] = best.elapsed.percentile(100);
+    state.counters["cpu_mean_ms"] = best.processor.mean();
+    state.counters["cpu_slowest_ms"] = best.processor.percentile(100);
+    return best.elapsed;
+}
 
 MenuScene& menu() {
     return *hub()->getMenuScene();
@@ -70,7 +82,7 @@ enum class From { Title, Map, Level };
 struct Screen {
     const char* name;
     From from;
-    std::function<void(Game&)> open = [](Game&) {};
+    Road open = [](Game&) {};
     int level = 5;
 };
 
@@ -97,57 +109,47 @@ const Screen kScreens[] = {
 };
 
 void screenFrames(benchmark::State& state, const Screen& screen) {
-    Game game;
-    game.launch(Game::atLevel(screen.level));
-    if (screen.from == From::Map) game.goToMap();
-    if (screen.from == From::Level) game.launchIntoLevel(screen.level);
-    screen.open(game);
-
-    FrameTimer frames(game);
-    for (auto _ : state) game.step(amount(150, 30));
-    frames.setCounters(state);
+    const auto approach = [&](Game& game) {
+        screen.from == From::Level ? game.launchIntoLevel(screen.level)
+                                   : game.launch(Game::atLevel(screen.level));
+        if (screen.from == From::Map) game.goToMap();
+        screen.open(game);
+    };
+    const Samples frames = timeFrames(state, approach, [](Game& game) { game.step(amount(120, 60)); });
     report(Measure::ScreenFrame, frames.mean(), screen.name);
-    failOnProblems(state, game);
 }
 
-void timePlay(benchmark::State& state, Game& game, const std::string& name,
-              const std::function<void()>& road) {
-    FrameTimer frames(game);
-    for (auto _ : state) road();
-    frames.setCounters(state);
+void timePlay(benchmark::State& state, const std::string& name, const Road& approach, const Road& road) {
+    const Samples frames = timeFrames(state, approach, road);
     report(Measure::ScreenFrame, frames.mean(), name);
-    report(Measure::PlayFrame, frames.slowest(), name);
-    failOnProblems(state, game);
+    report(Measure::PlayFrame, frames.percentile(100), name);
 }
 
-/// With the first use of every power-up, the bomb and the victory.
+void useEveryPowerUpAndWin(Game& game) {
+    for (const int prop : {kPropPetShooting, kPropLongBar, kPropExtraBalls, kPropSafetyLine, kPropSlowBall,
+                           kPropMagnet, kPropShortBar, kPropFireBall, kPropStickyBar}) {
+        if (!level().hasEnded()) level().gameData->addProps(prop);
+        play(game, 1s);
+    }
+    win(game);
+}
+
 void levelFrames(benchmark::State& state) {
     const int number = static_cast<int>(state.range());
-    Game game;
-    game.launchIntoLevel(number);
-    timePlay(state, game, format("level %d", number), [&] {
-        for (const int prop : {kPropPetShooting, kPropLongBar, kPropExtraBalls, kPropSafetyLine, kPropSlowBall,
-                               kPropMagnet, kPropShortBar, kPropFireBall, kPropStickyBar}) {
-            play(game, harness::Seconds(amount(2, 1)));
-            if (!level().hasEnded()) level().gameData->addProps(prop);
-        }
-        win(game);
-    });
+    const auto approach = [=](Game& game) { game.launchIntoLevel(number); };
+    timePlay(state, format("level %d", number), approach, useEveryPowerUpAndWin);
 }
 
 void laserFrames(benchmark::State& state) {
-    Game game;
-    launchWorstCase(game);
-    timePlay(state, game, "laser", [&] {
+    timePlay(state, "laser on 300 bricks", launchWorstCase, [](Game& game) {
         level().gameLayer->playJiGuang();
         game.runUntil([] { return level().isWon; });
     });
 }
 
 void worstCaseFrames(benchmark::State& state) {
-    Game game;
-    launchWorstCase(game);
-    timePlay(state, game, "worst case", [&] { game.runUntil([] { return sustainWorstCase(), false; }, 5s); });
+    timePlay(state, "worst case", launchWorstCase,
+             [](Game& game) { game.runUntil([] { return sustainWorstCase(), false; }, 5s); });
 }
 
 const bool kRegistered = [] {

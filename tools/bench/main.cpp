@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "hosts/desktop/Memory.h"
 #include "tools/bench/Bench.h"
 
 namespace {
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     if (!isQuick && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
     chooseDrivers();
+    keepLargeBlocksOffTheHeap();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return bench::printSummary() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bench::printSummary(isQuick) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
