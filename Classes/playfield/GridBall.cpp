@@ -1,5 +1,7 @@
 #include "playfield/GridBall.h"
 
+#include <algorithm>
+
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "playfield/ControlBar.h"
@@ -9,6 +11,8 @@ using namespace engine;
 
 namespace {
 constexpr float kRadius = 56.0f / 3;
+/// No side of its body is nearer to its middle, so a bounce never brings that closer to a wall.
+constexpr float kCoreRadius = 10;
 constexpr float kSpeed = 50;
 constexpr int kToughHitPoints = 50;
 constexpr int kHitsPerReaction = 2;
@@ -37,6 +41,17 @@ void GridBall::update() {
         position.y += hub()->visibleSize.height / 2 + kReturnRise;
         view().moveNode(tag, position);
     }
+    stayWithinWalls();
+}
+
+/// A moving brick yields to nothing, and would press it further and further into a wall.
+void GridBall::stayWithinWalls() {
+    const float margin = field::kWallInset + kCoreRadius;
+    const Vec2 within{std::clamp(position.x, field::left() + margin, field::right() - margin),
+                      std::min(position.y, field::top())};
+    if (within == position) return;
+    position = within;
+    view().moveNode(tag, position);
 }
 
 void GridBall::isOnHited(Ball* hitter) {

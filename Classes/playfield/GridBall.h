@@ -37,4 +37,7 @@ public:
     /// A monster's reaction is running; the controller clears it.
     bool isActing = false;
     int hitCount = 0;
+
+private:
+    void stayWithinWalls();
 };

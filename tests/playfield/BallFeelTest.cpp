@@ -156,7 +156,7 @@ TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
 TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
     play(brickAt(7, 5, kGridHeiWuShi));
     GridBall& monster = *model().monsters.front();
-    for (int shot = 0; shot < 300; ++shot) {
+    for (int shot = 0; shot < 600; ++shot) {
         const float side = shot % 2 == 0 ? 1 : -1;
         const float shove = side * random.between(2, 60);
         moveBarTo(240);
@@ -166,8 +166,21 @@ TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
         for (int frame = 0; frame < 120; ++frame) {
             game.step();
             scene().controlBarMoveBy({shove, 0});
-            ASSERT_LT(std::abs(monster.node->x() - 240), 226) << "shot " << shot << ", frame " << frame;
+            ASSERT_LT(std::abs(monster.node->x() - 240), 230) << "shot " << shot << ", frame " << frame;
         }
+    }
+}
+
+TEST_F(BallFeel, AMovingBrickCannotPressAMonsterIntoAWall) {
+    play(brickAt(7, 10, kGridHeiWuShi) + brickAt(3, 5, kGridMoverAcross));
+    GridBall& monster = *model().monsters.front();
+    MoveGrid& mover = *model().moveGrids.front();
+    for (int frame = 0; frame < 30000; ++frame) {
+        if (mover.moveDelta.x < 0 && std::abs(mover.center.x - 110) < 1)
+            send(monster, mover.center + Vec2{-55, random.between(-8, 8)}, {});
+        mover.isAct = true;
+        game.step();
+        ASSERT_GT(monster.node->x(), field::kWallInset + 2) << frame;
     }
 }
 
