@@ -116,7 +116,7 @@ void GameScene::resumGame() {
 
 void GameScene::update(float dt) {
     if (isPaused || lives <= 0) return;
-    timed("BALLTIME", [&] { updateBall(); });
+    timed("BALLTIME", [&] { updateBall(dt); });
     timed("GRIDBALLTIME", [&] { updateGridBall(); });
     timed("GOLDTIME", [&] { updateGold(); });
     timed("PROPTIME", [&] { updateProp(); });

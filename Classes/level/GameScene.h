@@ -258,9 +258,10 @@ private:
     void transformTargetGrid(float seconds);
 
     // Balls.
-    void updateBall();
-    void stepBall(Ball& ball);
+    void updateBall(float dt);
+    void stepBall(Ball& ball, float dt);
     void isOnWormHole(Ball& ball);
+    void breakLoop(Ball& ball);
     static void readBody(Ball& ball);
     Ball* addBallAt(engine::Vec2 point, BallType type);
     void bindSprite(Ball& ball, int tag);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Screens.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 #include "level/GameScene.h"
 #include "playfield/GameData.h"
@@ -14,10 +15,12 @@ namespace {
 
 /// A wormhole takes a ball whose edge comes this close to its centre.
 constexpr float kWormHoleReach = 5;
-/// A ball always comes out at the very centre, so one that finds its way from hole to hole would go round
-/// for ever. After this many trips each further one turns it a little.
-constexpr int kStraightWormHoleTrips = 2;
-constexpr float kWormHoleTwist = 25;
+/// Walls, steel and wormholes can pass a ball round for ever. One that has been idle for this long comes
+/// off them a little askew.
+constexpr float kLoopSeconds = 5;
+constexpr float kLargestTwist = 25;
+/// A smaller change of heading is no bounce.
+constexpr float kSmallestBounce = 0.05f;
 constexpr float kBulletPower = 0.5f;
 
 bool isOnField(const Ball& ball) {
@@ -95,12 +98,12 @@ std::vector<Ball*> GameScene::playerBalls() const {
     return found;
 }
 
-void GameScene::updateBall() {
+void GameScene::updateBall(float dt) {
     if (gameData->balls.empty()) return;
     bool allLost = true;
     for (Ball* ball : ballsOnField()) {
         if (!ball->isDead && ball->ballType == kBallNormal) allLost = false;
-        stepBall(*ball);
+        stepBall(*ball, dt);
     }
     if (!allLost || isLaserRunning) return;
     clearBallOnLayer();
@@ -114,8 +117,11 @@ void GameScene::readBody(Ball& ball) {
     ball.delta = ball.node->body()->velocity().normalized();
 }
 
-void GameScene::stepBall(Ball& ball) {
+void GameScene::stepBall(Ball& ball, float dt) {
+    const Vec2 lastHeading = ball.delta;
     readBody(ball);
+    ball.idleSeconds += dt;
+    if (ball.delta.distance(lastHeading) > kSmallestBounce) breakLoop(ball);
     // Bullets fly on while a new ball waits on the paddle.
     const bool flies = gameData->ballWaiting ? ball.isBullet() : !isLaserRunning;
     if (flies && !ball.isDead) {
@@ -138,13 +144,17 @@ void GameScene::isOnWormHole(Ball& ball) {
         ball.position = wormHoleCells_[1 - hole];
         gameLayer->moveNode(ball.tag, ball.position);
         gameLayer->scaleWormHole(hole + 1);
-        if (++ball.wormHoleTrips > kStraightWormHoleTrips) {
-            ball.delta = Affine::place({}, kWormHoleTwist, {1, 1}).apply(ball.delta);
-            gameLayer->setBallShoot(ball.tag, ball.delta, ball.totalSpeed());
-        }
+        breakLoop(ball);
         return;
     }
     ball.inWormHole = false;
+}
+
+void GameScene::breakLoop(Ball& ball) {
+    if (ball.idleSeconds < kLoopSeconds || ball.isBullet() || ball.isStoped) return;
+    const float twist = gameRandom().between(-kLargestTwist, kLargestTwist);
+    ball.delta = Affine::place({}, twist, {1, 1}).apply(ball.delta);
+    gameLayer->setBallShoot(ball.tag, ball.delta, ball.totalSpeed());
 }
 
 void GameScene::stopAllBalls() {

@@ -49,7 +49,7 @@ void Ball::shoot(int hitCode, Vec2 direction) {
     lastHitId = hitCode;
     lastPosition = position;
     delta = direction;
-    if (hitCode == kHitBar) wormHoleTrips = 0;
+    if (hitCode == kHitBar) idleSeconds = 0;
     if (hitCode == kHitTop || hitCode == kHitBottom) return view().setBallResver(tag, false);
     if (hitCode == kHitLeftWall || hitCode == kHitRightWall) return view().setBallResver(tag, true);
 

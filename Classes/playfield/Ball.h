@@ -56,8 +56,8 @@ public:
     /// It rests on the paddle, `stopOffsetX` from the middle.
     bool isStoped = false;
     bool inWormHole = false;
-    /// Since it last left the paddle.
-    int wormHoleTrips = 0;
+    /// Since it last left the paddle or hit a brick other than steel.
+    float idleSeconds = 0;
     float stopOffsetX = 0;
     float ballSpeed = kNormalSpeed;
     float ballExtraSpeed = 0;

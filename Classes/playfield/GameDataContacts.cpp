@@ -12,6 +12,7 @@ GameData::Contact GameData::BallAndGrid(int ballIndex, int cell) {
     const bool burnsThrough = fireBallOn && !isCakeType(brick->gridType);
     playSound(ManageMusic::soundZhuangji);
     addGridEffect(ball, brick);
+    if (!brick->isGray) ball->idleSeconds = 0;
     brick->gridIsHited(ball, burnsThrough);
     if (burnsThrough) return kPassThrough;
     ball->lastHitId = brick->gridIndex;

@@ -53,13 +53,16 @@ TEST_F(Board, AWormHoleSendsABallAcrossOnce) {
     }
 }
 
-TEST_F(Board, ABallDoesNotGoFromHoleToHoleForEver) {
-    enter(kCornerBrick + brick(7, 4, kGridWormHole) + brick(7, 10, kGridWormHole));
-    launchBall();
-    Ball& ball = *balls().front();
-    ball.node->setPosition(centerOf(7, 7));
-    view().setBallShoot(ball.tag, {0, 1}, ball.totalSpeed());
-    EXPECT_TRUE(game.runUntil([&] { return ball.position.y < field::gridBottom(); }, 10s));
+TEST_F(Board, ABallGetsOutOfALoopBetweenWormHolesOrOverSteel) {
+    for (const std::string& trap :
+         {brick(7, 4, kGridWormHole) + brick(7, 10, kGridWormHole), brick(7, 4, kGridGray)}) {
+        enter(kCornerBrick + trap);
+        launchBall();
+        Ball& ball = *balls().front();
+        ball.node->setPosition(centerOf(7, 7));
+        view().setBallShoot(ball.tag, {0, 1}, ball.totalSpeed());
+        EXPECT_TRUE(game.runUntil([&] { return ball.position.y < field::gridBottom(); }, 20s)) << trap;
+    }
 }
 
 TEST_F(Board, AMovingBrickShuttlesBetweenABrickAndTheWall) {

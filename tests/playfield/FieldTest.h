@@ -50,6 +50,7 @@ protected:
         model().ballWaiting = false;
         ball().isStoped = false;
         ball().lastHitId = kHitNothing;
+        ball().idleSeconds = 0;
         ball().setBallSpeed(speed);
         send(ball(), from, direction.normalized() * speed);
     }

@@ -20,7 +20,7 @@ struct ChapterTarget {
 };
 constexpr ChapterTarget kTargets[] = {{1, 10, 90}, {11, 30, 70}, {31, 50, 50}};
 /// With fewer runs of each level, luck would decide.
-constexpr int kRunsToJudge = 40;
+constexpr int kRunsToJudge = 50;
 
 using Outcomes = std::span<const Outcome>;
 

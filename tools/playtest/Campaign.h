@@ -13,7 +13,7 @@ public:
 
 private:
     std::string levels_ = "1-50";
-    int runs_ = 40;
+    int runs_ = 50;
     int jobs_ = 1;
     bool listsRuns_ = false;
 };

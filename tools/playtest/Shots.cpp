@@ -20,7 +20,6 @@
 #include "menu/LeftBottomBtn.h"
 #include "menu/MenuLayer.h"
 #include "menu/MenuScene.h"
-#include "menu/SelectRolePetBtn.h"
 #include "playfield/GameLayer.h"
 #include "shop/CSelectRoleNew.h"
 #include "shop/ErnieLayer.h"
@@ -35,15 +34,9 @@ namespace playtest {
 namespace {
 
 namespace tag {
-constexpr int kGift = 22444;
-constexpr int kTurnTable = 22443;
-constexpr int kChest = 22471;
 constexpr int kPowerUpIntro = 25047;
 constexpr int kLaser = 12906;
 }  // namespace tag
-
-/// The map's shortcuts, from the left.
-enum Shortcut { kPowerUps, kHeroes, kPets };
 
 /// Long enough for a popup to come to rest.
 constexpr Seconds kSettle = 1100ms;
@@ -106,14 +99,14 @@ private:
     }
 
     void visitMapPopups() {
-        for (const auto& [button, sight] : {std::pair{tag::kGift, "gift"}, {tag::kChest, "chest"}}) {
+        for (const auto& [button, sight] : {std::pair{mapTag::kGift, "gift"}, {mapTag::kChest, "chest"}}) {
             launchToMap(richSave(4));
             tapButton(button);
             shoot(sight);
         }
         for (const int level : {4, 14, 34}) {
             launchToMap(richSave(level));
-            tapButton(tag::kTurnTable);
+            tapButton(mapTag::kTurnTable);
             shoot("turntable", kSettle, std::to_string(hub()->getMapNum(level)));
         }
         tapButton(ErnieLayer::kSpinTag);
@@ -129,7 +122,7 @@ private:
 
     void visitCards(Shortcut shortcut, const char* sight, int count) {
         launchToMap(richSave(4));
-        tapShortcut(shortcut);
+        tap(shortcutButton(shortcut));
         for (int card = 1; card <= count; ++card) {
             if (card > 1) swipeLeft();
             shoot(sight, kSettle, std::to_string(card));
@@ -138,7 +131,7 @@ private:
 
     void visitShops() {
         launchToMap(atLevel(4, {{"PropIsCanUse_7", 1}, {"PropIsCanUse_12", 1}, {"Tili", 3}}));
-        tapShortcut(kPowerUps);
+        tap(shortcutButton(kPowerUps));
         shoot("power-ups");
         tapButton(tag::kPowerUpIntro);
         shoot("power-up-intro");
@@ -240,13 +233,6 @@ private:
         const std::vector<Button*> buttons = buttonsInReach();
         const auto found = std::ranges::find(buttons, tag, &Button::tag);
         found == buttons.end() ? addProblem(format("button %d is out of reach", tag)) : tap(*found);
-    }
-
-    void tapShortcut(Shortcut shortcut) {
-        std::vector<Button*> buttons = buttonsInReach();
-        std::erase_if(buttons, [](Button* each) { return each->tag() != SelectRolePetBtn::kButtonTag; });
-        std::ranges::sort(buttons, {}, [](Button* each) { return each->worldPosition().x; });
-        tap(shortcut < std::ssize(buttons) ? buttons[shortcut] : nullptr);
     }
 
     static Vec2 swipeStart() { return hub()->visibleCenter + Vec2{100, 120}; }

@@ -16,6 +16,7 @@
 #include "menu/LeftBottomBtn.h"
 #include "menu/MenuLayer.h"
 #include "menu/MenuScene.h"
+#include "menu/SelectRolePetBtn.h"
 #include "menu/TreasureBoxAlert.h"
 #include "playfield/GameLayer.h"
 #include "shop/CSelectRoleNew.h"
@@ -192,6 +193,13 @@ const GameScene* levelInPlay() {
 
 Vec2 middleOf(const Node& node) {
     return node.toWorld(node.box().center());
+}
+
+Button* shortcutButton(Shortcut shortcut) {
+    std::vector<Button*> buttons = buttonsInReach();
+    std::erase_if(buttons, [](Button* each) { return each->tag() != SelectRolePetBtn::kButtonTag; });
+    std::ranges::sort(buttons, {}, [](Button* each) { return each->worldPosition().x; });
+    return shortcut < std::ssize(buttons) ? buttons[shortcut] : nullptr;
 }
 
 harness::Save richSave(int level, const harness::Save& more) {

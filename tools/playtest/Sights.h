@@ -26,6 +26,18 @@ engine::Vec2 middleOf(const engine::Node& node);
 /// Null unless a level is running and not paused.
 const GameScene* levelInPlay();
 
+/// The buttons of a level map.
+namespace mapTag {
+constexpr int kGift = 22444;
+constexpr int kTurnTable = 22443;
+constexpr int kChest = 22471;
+}  // namespace mapTag
+
+/// The map's shortcuts, from the left.
+enum Shortcut { kPowerUps, kHeroes, kPets };
+/// Null when it is out of reach.
+engine::Button* shortcutButton(Shortcut shortcut);
+
 /// The save of a player who has reached `level` with stars on the way, and has the power-ups and
 /// plenty to spend. `more` overrides it.
 harness::Save richSave(int level, const harness::Save& more = {});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tools/playtest/Campaign.h"
+#include "tools/playtest/Journey.h"
 #include "tools/playtest/MonkeyRun.h"
 #include "tools/playtest/Shots.h"
 
@@ -44,6 +45,8 @@ struct Subcommand {
 int main(int argc, char** argv) {
     const Subcommand subcommands[] = {
         {"campaign", "Plays each level as an ordinary player who buys nothing", std::make_unique<Campaign>()},
+        {"journey", "Plays from an empty store to the last win, and prints the economy",
+         std::make_unique<Journey>()},
         {"monkey", "Does everything at random, and checks that nothing breaks",
          std::make_unique<MonkeyRun>()},
         {"shots", "Saves a picture of every screen, popup, cover and level", std::make_unique<Shots>()},
