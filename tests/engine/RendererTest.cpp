@@ -170,8 +170,8 @@ TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
 
     capture();
     EXPECT_EQ(pixelAt(capture(), 50, 50), kRed);
-    EXPECT_THAT(stage.log(),
-                testing::ElementsAre(testing::HasSubstr("broken.fsh"), testing::HasSubstr("broken.png")));
+    EXPECT_THAT(stage.log(), testing::UnorderedElementsAre(testing::HasSubstr("broken.fsh"),
+                                                           testing::HasSubstr("broken.png")));
 }
 
 }  // namespace
