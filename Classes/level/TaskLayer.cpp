@@ -18,7 +18,7 @@ constexpr int kStarTags[] = {9865, 9866, 9867};
 constexpr int kOpeningBlockerZ = 90;
 constexpr float kOpeningBlockSeconds = 0.5f;
 
-constexpr Vec2 kRolePlace{240, 482};
+constexpr Vec2 kRolePlace{240, 460};
 constexpr float kRoleScale = 1.2f;
 constexpr int kRoleZ = 2;
 
