@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBombPanelTag = 13356;
 constexpr Vec2 kFuseTip{285, 643};
+constexpr Vec2 kCaptionOffset{0, -20};
 constexpr int kSparksZ = 5;
 
 constexpr const char* kFreeBombUsedKey = "zhadanFREE";
@@ -52,7 +53,7 @@ void FuhuoLayer::initRevivePage() {
 void FuhuoLayer::initBombPage() {
     bombPage_ = addCenteredLayout(this, "Big/buyBoom.ExportJson");
     addParticles(bombPage_, "zhadanlizi.plist", kFuseTip, kSparksZ);
-    addCenteredArmature(bombPage_->child(kBombPanelTag), "zadanzi_TX")->shift({0, -20});
+    addCenteredArmature(bombPage_->child(kBombPanelTag), "zadanzi_TX")->shift(kCaptionOffset);
     onTap(bombPage_->child<Button>(kBombButtonTag), [this] { buyBoomCallBack(); });
     onTap(bombPage_->child<Button>(kCloseBombTag), [this] { closeBuyBoomCallBack(); });
 }

@@ -21,7 +21,6 @@ namespace {
 
 /// This speed and all below it count as slow motion.
 constexpr float kSlowMotionLimit = 0.9f;
-constexpr int kTimeRatings = 5;
 
 template <class T>
 T* hidden(T* layer) {
@@ -123,6 +122,12 @@ void GameScene::update(float dt) {
     timed("gridTIME", [&] { updateGrid(dt); });
 }
 
+void GameScene::initClock(int seconds) {
+    timeRating = kBestTimeRating;
+    remainingTime = timeLimit = timeAddition(seconds);
+    gameLayer->setgameTime(remainingTime);
+}
+
 void GameScene::startClock() {
     timers_.every("clock", 1, [this](float) { updateLoadingBar(); });
 }
@@ -131,9 +136,10 @@ void GameScene::updateLoadingBar() {
     if (isPaused) return;
     if (remainingTime > 0) {
         --remainingTime;
-        timeRating = 1 + remainingTime * kTimeRatings / timeLimit;
+        timeRating = 1 + remainingTime * kBestTimeRating / timeLimit;
         gameLayer->setgameTime(remainingTime);
-    } else if (!isLaserRunning) {
+        gameLayer->updateTimeLoadingBar();
+    } else if (!isAsGoodAsWon()) {
         fuhuoLayer->setReason(FuhuoLayer::Reason::TimeOut);
         gameDefeat();
     }

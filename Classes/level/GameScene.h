@@ -33,6 +33,8 @@ public:
         int count;
     };
 
+    static constexpr int kBestTimeRating = 5;
+
     GameScene();
     ~GameScene() override;
 
@@ -169,7 +171,7 @@ public:
     /// Stops at three.
     void addplayerLife(int count);
     void subLife();
-    /// Tells the view the hub's current level.
+    /// The hub has moved on to the next level number.
     void addCurrentLevel();
 
     // The end (GameSceneEnd.cpp). The view plays its sequence between a `game...` and its `show...`.
@@ -208,14 +210,14 @@ public:
 
     int timeLimit = 0;
     int remainingTime = 0;
-    /// 1 to 5, by the share of the time that is left.
+    /// From 1 to `kBestTimeRating`, by the share of the time that is left.
     int timeRating = 0;
     float timeScale = 1;
 
     bool isPaused = false;
     bool isWon = false;
     bool isLost = false;
-    /// A blast is clearing the board. The level cannot be lost now, and is won when this is cleared.
+    /// A blast is clearing the board. The victory waits until this is cleared.
     bool isLaserRunning = false;
     bool isNormalSpeed = false;
     bool isFirstDrop = false;
@@ -229,6 +231,7 @@ public:
 private:
     // The frame loop and the clock.
     void update(float dt);
+    void initClock(int seconds);
     void startClock();
     void updateLoadingBar();
 
@@ -237,6 +240,7 @@ private:
     void coverField();
 
     // Set-up.
+    void clearField();
     void initProps();
     void initBeginProp();
     void setBeginYNormal();
@@ -280,7 +284,9 @@ private:
     void turnMoversAt(const Grid& brick);
     void stepMover(MoveGrid& mover, float dt);
     bool isGoalMet() const;
+    /// All bricks go: with their debris, or without a trace.
     void removeGrids();
+    void clearGrids();
 
     // Monsters.
     void updateGridBall();
@@ -310,6 +316,8 @@ private:
     void refreshData();
     void showScore(int shown);
     void showSpareLives();
+    /// From the start of a blast to the victory, which comes a frame after `isLaserRunning` is cleared.
+    bool isAsGoodAsWon() const { return isLaserRunning || isBoardBlasted_; }
     /// False when that was the last one, and the level is lost.
     bool takeLife();
     void stopPlay();
@@ -337,6 +345,7 @@ private:
     /// Behind the currency bar, except over the store, which has a backdrop of its own.
     engine::Node* hudCover_ = nullptr;
     RoleBonus roleBonus_;
+    bool isBoardBlasted_ = false;
     int reviveCount_ = 0;
     int bestStars_ = 0;
     int bestScore_ = 0;

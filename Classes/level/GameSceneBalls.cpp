@@ -105,7 +105,7 @@ void GameScene::updateBall(float dt) {
         if (!ball->isDead && ball->ballType == kBallNormal) allLost = false;
         stepBall(*ball, dt);
     }
-    if (!allLost || isLaserRunning) return;
+    if (!allLost || isAsGoodAsWon()) return;
     clearBallOnLayer();
     clearProps();
     clearGolds();

@@ -98,13 +98,14 @@ void GameScene::setGridDead(Vec2 origin, int cell) {
     if (cell < 0 || cell >= std::ssize(gameData->grids)) return;
     Grid& brick = *gameData->grids[cell];
     if (brick.isDead || !brick.gridIsValid()) return;
-    if (!brick.isGray) addplayerScores(static_cast<int>(brick.curHP * static_cast<float>(brick.gridScore)));
+    if (!brick.isGray) addplayerScores(brick.remainingScore());
     brick.gridIsDead();
     brick.setGridDead(kDeadByBomb);
     brick.boomOrigin = origin;
 }
 
 void GameScene::GoJiGuang() {
+    isBoardBlasted_ = true;
     for (const auto& brick : gameData->grids) {
         if (!brick->gridIsValid()) continue;
         brick->setVictory();
@@ -114,7 +115,14 @@ void GameScene::GoJiGuang() {
 
 void GameScene::removeGrids() {
     for (const Grid* brick : gameData->liveGrids) {
-        if (brick->tag > 0 && brick->isLive) gameLayer->removeGrid(brick->tag);
+        if (brick->tag > 0) gameLayer->removeGrid(brick->tag);
+    }
+    gameData->clearGrids();
+}
+
+void GameScene::clearGrids() {
+    for (const Grid* brick : gameData->liveGrids) {
+        if (brick->tag > 0) gameLayer->deleteGrid(brick->tag);
     }
     gameData->clearGrids();
 }

@@ -90,7 +90,7 @@ void GameScene::applyCaughtProp(int id, float x) {
 }
 
 void GameScene::setCaoMeiZhadan() {
-    if (!isLaserRunning && takeLife()) showSpareLives();
+    if (!isAsGoodAsWon() && takeLife()) showSpareLives();
 }
 
 void GameScene::clearProps() {

@@ -15,7 +15,7 @@ namespace {
 
 /// Winning this level offers this role for gold.
 constexpr int kRoleOfferLevel = 10;
-constexpr int kOfferedRole = 2;
+constexpr RoleId kOfferedRole = kRoleBolt;
 
 constexpr int kGoldBoostPercent = 20;
 constexpr int kFirstRevivePrice = 5;
@@ -150,10 +150,9 @@ void GameScene::revive() {
     changeToGameLayer();
     resumGame();
     resetBall();
+    gameLayer->addBoss();
 }
 
 void GameScene::boom() {
-    // From now on, not from the animation's first frame: the clock must not get in between.
-    isLaserRunning = true;
     gameLayer->playBoom();
 }

@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
 #include "level/GameScene.h"
+#include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 
 using namespace engine;
@@ -12,14 +13,13 @@ using namespace engine;
 namespace {
 
 constexpr int kMostLivesGiven = 3;
-/// Where the three stars sit on the HUD's bar.
-constexpr std::array kStarMarks{0.4f, 0.6f, 1.0f};
 
 /// The score is measured against the next star.
 float starBarShare(int score, const std::array<int, 3>& thresholds) {
     for (std::size_t star = 0; star < thresholds.size(); ++star) {
         if (score >= thresholds[star]) continue;
-        return static_cast<float>(score) / static_cast<float>(thresholds[star]) * kStarMarks[star];
+        return static_cast<float>(score) / static_cast<float>(thresholds[star]) * kStarMarkPercents[star] /
+               100;
     }
     return 1;
 }
@@ -27,15 +27,13 @@ float starBarShare(int score, const std::array<int, 3>& thresholds) {
 }  // namespace
 
 void GameScene::refreshData() {
-    gameLayer->initStars();
-    gameLayer->setgameTime(remainingTime);
     gameLayer->refreshplayerScores(score);
     gameLayer->refreshplayerGold(levelGold);
     showSpareLives();
 }
 
 void GameScene::addCurrentLevel() {
-    gameLayer->setLevel(hub()->currentLevel);
+    gameLayer->refreshCurrentLevel();
 }
 
 void GameScene::addplayerScores(int points) {

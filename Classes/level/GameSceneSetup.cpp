@@ -7,6 +7,7 @@
 #include "core/StageMapDict.h"
 #include "core/roleDataDict.h"
 #include "level/GameScene.h"
+#include "playfield/FieldLook.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 
@@ -15,13 +16,11 @@ using namespace engine;
 namespace {
 
 constexpr int kStartLives = 3;
-constexpr int kBestTimeRating = 5;
 constexpr int kMonsterRadius = 17;
 constexpr int kFirstLevelWithBadProps = 10;
 constexpr PropId kGoodProps[] = {kPropLongBar, kPropExtraBalls, kPropSafetyLine, kPropStickyBar,
                                  kPropMagnet,  kPropFireBall,   kPropPetShooting};
 
-enum Role { kPip = 1, kBolt, kCleo, kFinn, kNova, kMango };
 enum StageField { kColumn, kRow, kKind, kPresetProp };
 
 bool isInGrid(int column, int row) {
@@ -43,6 +42,7 @@ void GameScene::initMap() {
     const StageMapInfo* stage = findStage(currentLevel);
     if (!stage) return;
 
+    clearField();
     roleBonus_ = bonusOf(hub()->currentRole, hub()->roleLevel[hub()->currentRole - 1]);
     initProps();
     initBeginProp();
@@ -50,18 +50,27 @@ void GameScene::initMap() {
     gameLayer->setLevel(currentLevel);
     initLevel(*stage);
     initGoal(*stage);
+    initClock(stage->time);
     isFirstDrop = true;
-
-    timeRating = kBestTimeRating;
-    remainingTime = timeLimit = timeAddition(stage->time);
     lives = lifeAddition(kStartLives);
     bestStars_ = CommonFunc::loadBestStars(currentLevel);
     bestScore_ = CommonFunc::loadBestScores(currentLevel);
 
+    gameLayer->closeBoss();
+    gameLayer->addBoss();
+    gameLayer->initStars();
     refreshData();
     resetBall();
-    gameLayer->setRolePlayIndex(0);
+    gameLayer->setRolePlayIndex(kRoleIdle);
     addTargetLayer();
+}
+
+void GameScene::clearField() {
+    clearProps();
+    clearGolds();
+    clearBalls();
+    clearGridBalls();
+    clearGrids();
 }
 
 const StageMapInfo* GameScene::findStage(int level) {
@@ -76,15 +85,15 @@ GameScene::RoleBonus GameScene::bonusOf(int role, int roleLevel) {
     if (!config) return {};
     const int value = config->bonuses()[roleLevel];
     switch (role) {
-        case kPip: return {.scorePercent = value};
-        case kBolt: return {.timePercent = value};
-        case kCleo: return {.goldPercent = value};
-        case kFinn: return {.goldPercentOfLevel = value};
-        case kNova:
+        case kRolePip: return {.scorePercent = value};
+        case kRoleBolt: return {.timePercent = value};
+        case kRoleCleo: return {.goldPercent = value};
+        case kRoleFinn: return {.goldPercentOfLevel = value};
+        case kRoleNova:
             return {.scorePercent = config->secondBonuses()[roleLevel],
                     .timePercent = config->thirdBonuses()[roleLevel],
                     .lives = value};
-        case kMango: return {.diamonds = value};
+        case kRoleMango: return {.diamonds = value};
         default: return {};
     }
 }
@@ -115,6 +124,7 @@ void GameScene::initBeginProp() {
     hasLongBar = take(stock.getJiachang(), &GameBeginProp::addjiachang);
     hasBullets = take(stock.getZiDan(), &GameBeginProp::addZiDan);
     gameLayer->setZiDanVisable(hasBullets);
+    gameLayer->setJiGuangVisable(false);
 }
 
 void GameScene::setBeginYNormal() {

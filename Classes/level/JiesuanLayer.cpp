@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "level/GameScene.h"
+#include "playfield/FieldLook.h"
 #include "playfield/PlayerRole.h"
 
 using namespace engine;
@@ -18,9 +19,14 @@ constexpr int kDefeatTrim = 21059;
 constexpr int kStarBlocker = 123456;
 }  // namespace tag
 
-enum RoleMovement { kCheer = 2, kSulk = 3 };
+constexpr Vec2 kWinnerPlace{240, 470};
+constexpr int kWinnerZ = 2;
+constexpr Vec2 kLoserPlace{240, 480};
+constexpr int kLoserZ = 0;
 constexpr float kRoleScale = 1.2f;
 constexpr Vec2 kAmbiencePlace{240, 380};
+constexpr int kBackAmbienceZ = -1;
+constexpr int kFrontAmbienceZ = 4;
 
 constexpr int kStarEffectZ = 10;
 constexpr int kStarSparksZ = 5;
@@ -33,6 +39,9 @@ constexpr float kGoldIconGap = 24;
 
 constexpr float kStampScale = 5;
 constexpr float kStampSeconds = 0.4f;
+
+constexpr int kExitBlockerZ = 9;
+constexpr float kExitBlockSeconds = 1;
 
 int percentOver(float factor) {
     return static_cast<int>((factor - 1) * 100);
@@ -79,8 +88,8 @@ void JiesuanLayer::initStarEffects() {
 
 void JiesuanLayer::victoryResult(int stars, int score, int golds) {
     showOutcome(true);
-    addRole(kCheer, {240, 470}, 2);
-    addArmature(layout, "JS-TX", kAmbiencePlace, 0, -1);
+    addRole(kRoleVictory, kWinnerPlace, kWinnerZ);
+    addArmature(layout, "JS-TX", kAmbiencePlace, 0, kBackAmbienceZ);
     initStars(stars);
     initScores(score);
     initGolds(golds);
@@ -88,9 +97,9 @@ void JiesuanLayer::victoryResult(int stars, int score, int golds) {
 
 void JiesuanLayer::defealtResult(int golds) {
     showOutcome(false);
-    addRole(kSulk, {240, 480}, 0);
-    addArmature(layout, "SB-TX_1", kAmbiencePlace, 0, 4);
-    addArmature(layout, "SB-TX", kAmbiencePlace, 0, -1);
+    addRole(kRoleDefeat, kLoserPlace, kLoserZ);
+    addArmature(layout, "SB-TX_1", kAmbiencePlace, 0, kFrontAmbienceZ);
+    addArmature(layout, "SB-TX", kAmbiencePlace, 0, kBackAmbienceZ);
     initGolds(golds);
 }
 
@@ -134,7 +143,8 @@ void JiesuanLayer::awardStar(int index) {
 }
 
 void JiesuanLayer::addXingXEffect(Vec2 position) {
-    addBriefParticles(layout, "jiesuanxx.plist", position, kStarSparksSeconds, kStarSparksZ);
+    Node* sparks = addParticles(layout, "jiesuanxx.plist", position, kStarSparksZ);
+    runAfter(sparks, kStarSparksSeconds, [sparks] { removeEffect(sparks); });
 }
 
 void JiesuanLayer::initScores(int score) {
@@ -162,9 +172,13 @@ void JiesuanLayer::addAddition(float scoreFactor, float goldFactor) {
 void JiesuanLayer::replayBtnCallBack() {
     playMusic(ManageMusic::soundMenuBGM);
     playClick();
+    replay();
     lockButtons();
     // The player stays with this level, so the ship does not fly on to the next.
     hub()->newBestLevel = false;
+}
+
+void JiesuanLayer::replay() {
     GameScene::leaveToLevelStart();
 }
 
@@ -179,6 +193,7 @@ void JiesuanLayer::continueBtnCallBack() {
 }
 
 void JiesuanLayer::lockButtons() {
+    CommonFunc::addSwllowLayer(this, kExitBlockerZ, kExitBlockSeconds);
     for (int tag : {kReplayButtonTag, kRetryButtonTag, kContinueButtonTag, kCloseButtonTag}) {
         layout->child(tag)->setTouchEnabled(false);
     }

@@ -38,12 +38,14 @@ private:
     void awardStars(int stars);
     void awardStar(int index);
     void addXingXEffect(engine::Vec2 position);
+    static void removeEffect(engine::Node* effect) { effect->removeFromParent(); }
     void initScores(int score);
     void initGolds(int golds);
     void initLevels(int level);
     void jinbiTX() { goldEffect->play(0); }
 
     void replayBtnCallBack();
+    static void replay();
     void continueBtnCallBack();
     void lockButtons();
 

@@ -71,6 +71,8 @@ enum PropId : int {
     kPropStrawberryBomb = 23,
 };
 
+enum RoleId : int { kRolePip = 1, kRoleBolt, kRoleCleo, kRoleFinn, kRoleNova, kRoleMango };
+
 /// The enumerator is the coin's value.
 enum GoldType : int { kGold10 = 10, kGold50 = 50, kGold100 = 100, kGold500 = 500 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the files of the level view agree on.
+// What the level view and the screens around it agree on.
 
 /// The order in which the view's children are drawn.
 namespace fieldZ {
@@ -23,6 +23,9 @@ constexpr int kCelebration = 100;
 constexpr float kFieldArtScale = 2.0f / 3;
 /// A prop's picture and a ball's trail are siblings of their node, this far up in the tags.
 constexpr int kCompanionTagOffset = 5000;
+
+/// Where the three stars sit on the HUD's bar.
+constexpr float kStarMarkPercents[] = {40, 60, 100};
 
 enum RoleMovement { kRoleIdle, kRoleFlying, kRoleVictory, kRoleDefeat };
 enum PetMovement { kPetIdle, kPetShooting };

@@ -13,7 +13,6 @@ namespace {
 /// How far the paddle may reach beyond each side of the field.
 constexpr float kBarOverhang = 20;
 constexpr float kMoveGridFloor = 250;
-constexpr int kRoleWithLongFire = 6;
 /// Of the score, for each spare life and each step of the time rating.
 constexpr float kBonusShare = 0.1f;
 constexpr int kGoldPercentByStars[] = {100, 100, 120, 130};
@@ -118,7 +117,7 @@ void GameData::addBottomLine() {
 }
 
 void GameData::setFireBall(float seconds) {
-    scene_.propFireBall(hub()->currentRole == kRoleWithLongFire ? 2 * seconds : seconds);
+    scene_.propFireBall(hub()->currentRole == kRoleMango ? 2 * seconds : seconds);
     fireBallOn = true;
 }
 

@@ -49,7 +49,6 @@ bool GameLayer::init(GameScene* scene) {
     initGoldTXs();
     initZhadanTX();
     initBuyPropGame();
-    setAnimated(true);
     return true;
 }
 
@@ -69,14 +68,4 @@ void GameLayer::initBackground() {
 
 void GameLayer::onEnter() {
     initWorld();
-}
-
-void GameLayer::animate(float) {
-    onDraw();
-}
-
-void GameLayer::onDraw() {
-    bottomLineImage->setVisible(isBottomLine);
-    zhongliImage->setVisible(isZhongliFlipped || isZhongliUpright);
-    zhongliImage->setScaleY(isZhongliFlipped ? -1 : 1);
 }

@@ -34,6 +34,12 @@ public:
     void refreshplayerLife(int lives);
     void setgameTime(int seconds);
     void setZiDanVisable(bool visible);
+    /// Empty: this HUD has no laser button; the laser is sold on the panel.
+    void setJiGuangVisable(bool /*visible*/) {}
+    /// Empty: the HUD does not show the level's number.
+    void refreshCurrentLevel() {}
+    /// Empty: the clock's digits show the time, so `timeBar` stays full.
+    void updateTimeLoadingBar() {}
     void pauseButton(engine::TouchPhase phase);
     void zidanBtn();
     /// For a button that fires the laser once.
@@ -64,6 +70,9 @@ public:
     void resumGame();
     void pauseBoss() { setBossPaused(true); }
     void resumeBoss() { setBossPaused(false); }
+    /// Both empty: a boss is a cake among the bricks, with no attacks to start or stop.
+    void addBoss() {}
+    void closeBoss() {}
 
     // Paddle, role and pet (GameLayerPaddle.cpp).
 
@@ -117,6 +126,8 @@ public:
     /// -1 for a kind that is no monster.
     int addMonster(engine::Vec2 point, BallType kind);
     void addMonsterEnterGame(int tag);
+    /// Empty: a monster tumbles with its body, so its picture is never mirrored.
+    void setReverseX(int /*tag*/, bool /*facesLeft*/) {}
     void rotateGridBall(int tag);
     void pauserotateGridBall(int tag);
     void resumerotateGridBall(int tag);
@@ -215,9 +226,9 @@ public:
     void gameVictory();
     /// The role's fall; then the controller's `showDefeat`.
     void gameDefeat();
-    /// The laser and the bomb, which both clear the board.
-    void playJiGuang();
-    void playBoom();
+    /// The laser and the bomb, which both clear the board. From this call on the level cannot be lost.
+    void playJiGuang() { playBlast("jiguangpao033_TX"); }
+    void playBoom() { playBlast("zhadanTX"); }
     void AnimationCallBack(engine::Armature* armature, engine::MovementEvent event,
                            const std::string& movement);
 
@@ -284,7 +295,6 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
-    void animate(float seconds) override;
 
 private:
     using EffectEnd = void (GameLayer::*)();
@@ -356,11 +366,14 @@ private:
     void VictoryShengliTX();
     void DefeatAnimation();
     void gameOverRoleAnimation() { turnPetLikeRole(); }
+    void playBlast(std::string_view animation);
     void beginBlast(const Blast& blast);
     void endBlast(const Blast& blast);
 
     engine::Weak<GameScene> scene_;
     engine::Weak<engine::Armature> blastArmature_;
+    /// Runs `onDraw` every frame. It is a child, so it goes on while the layer's own timers are held.
+    engine::Node* drawCommand = nullptr;
     engine::Ptr<engine::Armature> levelClearBurst;
     std::vector<engine::Ptr<engine::Armature>> coinPool;
     EffectPool coinGlowPool;

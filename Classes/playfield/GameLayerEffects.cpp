@@ -9,9 +9,28 @@
 using namespace engine;
 
 namespace {
+
 constexpr float kBombFuseSeconds = 0.2f;
 constexpr float kCoinFlightSpeed = 800;
+constexpr float kRippleGrowth = 2;
 constexpr Vec2 kScoreRise{0, 10};
+constexpr float kScoreScale = 0.9f;
+
+constexpr int kBombEffects = 10;
+constexpr float kBombEffectScale = 0.8f;
+constexpr int kCoinGlows = 5;
+
+/// Seconds that each effect stays.
+namespace stay {
+constexpr float kRipple = 0.2f;
+constexpr float kBrickSparks = 1;
+constexpr float kBrickBurst = 1.5f;
+constexpr float kBulletSparks = 1.5f;
+constexpr float kScore = 1;
+constexpr float kBombEffect = 1;
+constexpr float kCoinGlow = 1.5f;
+}  // namespace stay
+
 }  // namespace
 
 void GameLayer::addBriefly(Node* effect, Vec2 point, int z, float seconds) {
@@ -20,22 +39,21 @@ void GameLayer::addBriefly(Node* effect, Vec2 point, int z, float seconds) {
 }
 
 void GameLayer::addMarginEffect(Vec2 point) {
-    constexpr float kSeconds = 0.2f;
     Sprite* ripple = Sprite::create("ui/game/quan.png");
-    ripple->run(scaleTo(kSeconds, 2));
-    addBriefly(ripple, point, fieldZ::kWallRipples, kSeconds);
+    ripple->run(scaleTo(stay::kRipple, kRippleGrowth));
+    addBriefly(ripple, point, fieldZ::kWallRipples, stay::kRipple);
 }
 
 void GameLayer::addGridEffect(Vec2 point) {
-    addBriefParticles(this, "zhuankuai.plist", point, 1, fieldZ::kEffects);
+    addBriefParticles(this, "zhuankuai.plist", point, stay::kBrickSparks, fieldZ::kEffects);
 }
 
 void GameLayer::addGridDeadEffect(Vec2 point) {
-    addBriefly(playingArmature("NewAnimation"), point, fieldZ::kEffects, 1.5f);
+    addBriefly(playingArmature("NewAnimation"), point, fieldZ::kEffects, stay::kBrickBurst);
 }
 
 void GameLayer::addBulletEffect(Vec2 point) {
-    addBriefParticles(this, format("zidan_plist/0%d_TX.plist", hub()->currentPet), point, 1.5f,
+    addBriefParticles(this, format("zidan_plist/0%d_TX.plist", hub()->currentPet), point, stay::kBulletSparks,
                       fieldZ::kBalls);
 }
 
@@ -48,9 +66,9 @@ void GameLayer::addGridScore(Vec2 point, int value) {
     popup->setTag(kNoTag);
     popup->setNumber(value);
     popup->setAnchor(kCenter);
-    popup->setScale(0.9f);
-    popup->run(moveBy(1, kScoreRise));
-    addBriefly(popup, point + kScoreRise, fieldZ::kHud, 1);
+    popup->setScale(kScoreScale);
+    popup->run(moveBy(stay::kScore, kScoreRise));
+    addBriefly(popup, point + kScoreRise, fieldZ::kHud, stay::kScore);
 }
 
 void GameLayer::fillPool(EffectPool& pool, int count, std::string_view animation, float scale) {
@@ -72,19 +90,19 @@ void GameLayer::playFromPool(const EffectPool& pool, std::size_t& index, Vec2 po
 }
 
 void GameLayer::initZhadanTX() {
-    fillPool(bombEffectPool, 10, "dianjixiaoguo", 0.8f);
+    fillPool(bombEffectPool, kBombEffects, "dianjixiaoguo", kBombEffectScale);
 }
 
 void GameLayer::addzhadanGridEffect(Vec2 point) {
-    playFromPool(bombEffectPool, bombEffectIndex, point, 1);
+    playFromPool(bombEffectPool, bombEffectIndex, point, stay::kBombEffect);
 }
 
 void GameLayer::initGoldTXs() {
-    fillPool(coinGlowPool, 5, "jinbiguang", 1);
+    fillPool(coinGlowPool, kCoinGlows, "jinbiguang", 1);
 }
 
 void GameLayer::addGoldTXEffect(Vec2 point) {
-    playFromPool(coinGlowPool, coinGlowIndex, point, 1.5f);
+    playFromPool(coinGlowPool, coinGlowIndex, point, stay::kCoinGlow);
 }
 
 void GameLayer::zhadanGrid(Grid* bomb) {

@@ -90,6 +90,7 @@ void GameLayer::afterWhileLevelLives(std::string_view timer, float seconds, std:
 
 void GameLayer::stopPlay() {
     setBuyPropBtnVisable(false);
+    closeBoss();
     pauseBtn->setTouchEnabled(false);
     setBarVisiable(false);
     petArmature->setVisible(false);
@@ -184,23 +185,19 @@ void GameLayer::DefeatAnimation() {
 
 // Blasts.
 
-void GameLayer::playJiGuang() {
-    blastArmature_ = addReporting("jiguangpao033_TX", 0, screenCenter(), fieldZ::kBlast);
-}
-
-void GameLayer::playBoom() {
-    blastArmature_ = addReporting("zhadanTX", 0, screenCenter(), fieldZ::kBlast);
+void GameLayer::playBlast(std::string_view animation) {
+    // The animation starts in the next frame. Neither the clock nor a lost ball may get in before that.
+    if (scene_) scene_->isLaserRunning = true;
+    blastArmature_ = addReporting(animation, 0, screenCenter(), fieldZ::kBlast);
 }
 
 void GameLayer::beginBlast(const Blast& blast) {
-    // The level may have ended in the frame between the purchase and this event.
-    if (scene_->isWon || scene_->isLost) return;
     scene_->pauseGame();
     scene_->setTouchLayerEnable(false);
-    scene_->isLaserRunning = true;
     scene_->setTimeScale(1);
     if (blast.movement == kLaserMovement) {
         scene_->propStopChongwuSheji();
+        closeBoss();
         scene_->stopAllBalls();
     } else {
         setPhysicsSpeed(0);
@@ -215,13 +212,10 @@ void GameLayer::beginBlast(const Blast& blast) {
 
 void GameLayer::endBlast(const Blast& blast) {
     if (blastArmature_) blastArmature_->removeFromParent();
-    if (!scene_->isLaserRunning) return;
-    // The flag has to clear even after a defeat, or the revived level could never be won.
-    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { scene_->isLaserRunning = false; });
-    if (scene_->isLost) return;
     scene_->resumGame();
     scene_->setTouchLayerEnable(false);
     scene_->refreshTargetLayout();
     pauseBoss();
     scene_->JiGuangGetJinBi();
+    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { scene_->isLaserRunning = false; });
 }

@@ -18,6 +18,7 @@ constexpr int kBlockerZ = 90;
 constexpr std::string_view kBlockerName = "SwllowTouchesLayer";
 constexpr Color kSlowMotionColor{0, 0, 0, 120};
 constexpr Vec2 kTapHintPlace{240, 160};
+constexpr float kTapHintScale = 1.5f;
 
 /// The levels whose boss can have a figure in the HUD.
 struct BossFigure {
@@ -39,7 +40,7 @@ ColorLayer* addOverlay(Node* hud, Color color, int z) {
 void GameLayer::initOverlays() {
     dimLayer = addOverlay(hudRoot, kDimColor, kDimZ);
     slowMotionLayer = addOverlay(hudRoot, kSlowMotionColor, kSlowMotionZ);
-    addArmature(slowMotionLayer, "tishidianji", hub()->designOffset + kTapHintPlace)->setScale(1.5f);
+    addArmature(slowMotionLayer, "tishidianji", hub()->designOffset + kTapHintPlace)->setScale(kTapHintScale);
 }
 
 void GameLayer::addcolorLayer() {

@@ -1,6 +1,7 @@
 // The head-up display: score, gold, lives, clock, the star bar and two buttons.
 
 #include <algorithm>
+#include <array>
 
 #include "core/Screens.h"
 #include "level/GameScene.h"
@@ -32,7 +33,10 @@ constexpr int kWarningSeconds = 9;
 constexpr const char* kClockFont = "Big/2015_11_23_newSRC/shuzi/zhongbiaoshuzi00-export.fnt";
 constexpr const char* kClockWarningFont = "Big/2015_11_23_newSRC/shuzi/zhbszhs-export.fnt";
 
+constexpr Vec2 kSparklePlace{12, 12};
+constexpr float kSparkleScale = 0.5f;
 constexpr float kSparkleInterval = 5;
+constexpr float kPropIconScale = 0.6f;
 constexpr float kGravityMarkHeight = 130;
 
 }  // namespace
@@ -54,8 +58,8 @@ void GameLayer::initHud() {
     onTap(bulletButton, [this] { zidanBtn(); });
     showPropIcon(bulletButton, kIconBullets);
 
-    coinSparkle = addArmature(starBar->child(tag::kGoldIcon), "jinbiTX", {12, 12});
-    coinSparkle->setScale(0.5f);
+    coinSparkle = addArmature(starBar->child(tag::kGoldIcon), "jinbiTX", kSparklePlace);
+    coinSparkle->setScale(kSparkleScale);
     timers().every("sparkle", kSparkleInterval, [this](float) { jinbiTX(); });
     timers().everyFrame("starBar", [this](float) { addPercent(); });
 
@@ -70,12 +74,21 @@ void GameLayer::initHudLines() {
     zhongliImage = addChild(bottomLineImage->clone());
     zhongliImage->setTag(kNoTag);
     zhongliImage->setY(field::bottom() + kGravityMarkHeight);
+
+    drawCommand = addChild(Node::create());
+    drawCommand->timers().everyFrame("draw", [this](float) { onDraw(); });
     onDraw();
+}
+
+void GameLayer::onDraw() {
+    bottomLineImage->setVisible(isBottomLine);
+    zhongliImage->setVisible(isZhongliFlipped || isZhongliUpright);
+    zhongliImage->setScaleY(isZhongliFlipped ? -1 : 1);
 }
 
 void GameLayer::showPropIcon(Button* button, int icon) {
     button->setOpacity(0);
-    addCenteredArmature(button, "daojudonghua", icon)->setScale(0.6f);
+    addCenteredArmature(button, "daojudonghua", icon)->setScale(kPropIconScale);
 }
 
 void GameLayer::refreshplayerScores(int score) {
@@ -173,9 +186,10 @@ void GameLayer::VictoryStarsLoadingBar() {
 void GameLayer::raiseStarBar(float step, float popScale) {
     if (starBar->percent() >= starTargetPercent) return;
     starBar->setPercent(starBar->percent() + step);
-    const std::pair<Sprite*, float> marks[] = {{starImage1, 40}, {starImage2, 60}, {starImage3, 100}};
-    for (const auto& [mark, percent] : marks) {
-        if (starBar->percent() < percent || mark->isVisible()) continue;
+    const std::array marks{starImage1, starImage2, starImage3};
+    for (std::size_t star = 0; star < marks.size(); ++star) {
+        Sprite* mark = marks[star];
+        if (starBar->percent() < kStarMarkPercents[star] || mark->isVisible()) continue;
         mark->setVisible(true);
         mark->run(sequence(scaleTo(0.1f, popScale), scaleTo(0.1f, 1)));
     }

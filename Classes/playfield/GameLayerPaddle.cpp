@@ -21,12 +21,12 @@ constexpr float kPetArrivalRange = 3;
 constexpr float kPetFirstStep = 1;
 constexpr float kPetAcceleration = 0.5f;
 constexpr float kPetLongestStep = 20;
-constexpr int kPetBobAction = 1;
+constexpr int kBobActionTag = 1;
 
 constexpr float kDipDepth = 15;
 constexpr float kDipSeconds = 0.1f;
 
-ActionPtr bob() {
+ActionPtr petBobAction() {
     return repeatForever(sequence(moveBy(0.5f, {0, 10}), delay(0.1f), moveBy(0.5f, {0, -10}), delay(0.1f)));
 }
 
@@ -67,8 +67,8 @@ void GameLayer::standRoleAndPet(float x) {
     petArmature->setVisible(true);
     petArmature->setScale(1);
     petArmature->setPosition({petTargetX, roleArmature->y()});
-    petArmature->stopActions(kPetBobAction);
-    petArmature->run(bob(), kPetBobAction);
+    petArmature->stopActions(kBobActionTag);
+    petArmature->run(petBobAction(), kBobActionTag);
     setPetWalking(true);
 }
 

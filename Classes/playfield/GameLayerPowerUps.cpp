@@ -24,6 +24,9 @@ constexpr std::string_view kMagnet = "magnet";
 // A ball's effects are its children, this far up from its own tag.
 constexpr int kSpeedEffectOffset = 90000;
 constexpr int kFireEffectOffset = 90001;
+constexpr int kFireZ = 11;
+/// On the field, whatever the scale of the ball that carries it.
+constexpr float kFireScale = 2;
 
 void dismiss(Armature*& animation) {
     if (animation) animation->removeFromParent();
@@ -133,9 +136,9 @@ void GameLayer::closeFireBall() {
 void GameLayer::addFireEffect(int ballTag) {
     Node* ball = findChild(ballTag);
     if (!ball || ball->findChild(ballTag + kFireEffectOffset)) return;
-    Particles* fire = addParticles(ball, "huoqiu_TX.plist", ball->size().center(), 11);
+    Particles* fire = addParticles(ball, "huoqiu_TX.plist", ball->size().center(), kFireZ);
     fire->setTag(ballTag + kFireEffectOffset);
-    fire->setScale(2 / ball->scale());
+    fire->setScale(kFireScale / ball->scale());
 }
 
 void GameLayer::setBallNormal(int ballTag) {

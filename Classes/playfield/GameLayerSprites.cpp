@@ -15,6 +15,7 @@ constexpr float kBallScale = 0.396f;
 constexpr float kMonsterScale = 0.3f;
 constexpr float kMonsterPuffedScale = 11.0f / 30;
 constexpr Vec2 kBulletTip{0.5f, 1};
+constexpr float kPropPictureScale = 1.0f / 3;
 constexpr int kCoinPoolSize = 100;
 
 constexpr int kWormHoleTags[] = {55555, 55556};
@@ -172,7 +173,7 @@ int GameLayer::addProp(int id, Vec2 point) {
     addObject(holder, tag, point, fieldZ::kBricks, kBodyNone);
 
     Sprite* picture = createPicture(propPicture(id));
-    picture->setScale(1.0f / 3);
+    picture->setScale(kPropPictureScale);
     addObject(picture, tag + kCompanionTagOffset, point, fieldZ::kBricks, kBodyNone);
     return tag;
 }

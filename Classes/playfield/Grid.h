@@ -18,6 +18,8 @@ public:
     GridType getGridType() const { return gridType; }
     bool gridIsValid() const { return gridType < kGridEmpty; }
     engine::Rect getBoundingBox() const { return engine::Rect::around(center, {gridWidth, gridHeight}); }
+    /// What it scores when it is destroyed at once.
+    int remainingScore() const { return static_cast<int>(static_cast<float>(gridScore) * curHP); }
 
     /// `passThrough` is a fire ball, which destroys the brick at once.
     void gridIsHited(Ball* hitter, bool passThrough);
@@ -65,7 +67,6 @@ protected:
     GameScene& scene_;
 
 private:
-    int remainingScore() const { return static_cast<int>(static_cast<float>(gridScore) * curHP); }
     void releaseGridBall(Ball* hitter);
     void hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps);
 };

@@ -37,7 +37,11 @@ void GridBall::setType(BallType type) {
 void GridBall::update() {
     if (isStoped) {
         lastPosition = position;
-    } else if (position.y <= field::lossLine()) {
+        return;
+    }
+    const bool hasFacing = ballType == kBallLiuLianGuai || ballType == kBallTaiKongRen;
+    if (hasFacing && !isActing && delta.x != 0) view().setReverseX(tag, delta.x < 0);
+    if (position.y <= field::lossLine()) {
         position.y += hub()->visibleSize.height / 2 + kReturnRise;
         view().moveNode(tag, position);
     }

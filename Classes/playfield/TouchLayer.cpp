@@ -34,7 +34,7 @@ void TouchLayer::resetProp() {
 }
 
 bool TouchLayer::isPlaying() const {
-    return scene_ && isTouchEnabled() && !scene_->isPaused && !scene_->isWon && !scene_->isLost;
+    return scene_ && isTouchEnabled() && !scene_->isPaused && !scene_->hasEnded();
 }
 
 bool TouchLayer::onTouchBegan(const Touch& touch) {

@@ -1,5 +1,7 @@
 // What hitting a brick scores and drops.
 
+#include <set>
+
 #include "engine/base/Random.h"
 #include "tests/playfield/FieldTest.h"
 
@@ -10,8 +12,8 @@ namespace {
 class Bricks : public FieldTest {
 protected:
     /// Late levels have room for many coins.
-    void playWithCoins(const std::string& bricks) {
-        play(bricks, 49);
+    void playWithCoins(const std::string& bricks, const harness::Save& save = {}) {
+        play(bricks, 49, save);
         scene().isFirstDrop = false;
     }
 };
@@ -64,18 +66,21 @@ TEST_F(Bricks, LeftStandingPayForTheirHitPoints) {
 }
 
 TEST_F(Bricks, DropByTheRoll) {
-    playWithCoins(brickAt(0, 0, kGridRed) + brickAt(1, 0, kGridGray));
-    // With no prop unlocked, the roll for a prop pays a coin as well.
+    playWithCoins(brickAt(0, 0, kGridRed) + brickAt(1, 0, kGridGray), {{"PropIsCanUse_18", 1}});
+    std::set<int> rolls;
     for (int seed = 0; seed < 40; ++seed) {
         const int roll = Random(seed).below(10);
+        rolls.insert(roll);
         for (int column : {0, 1}) {
             model().golds.clear();
+            model().props.clear();
             gameRandom() = Random(seed);
             brick(column, 0).gridIsDead();
-            EXPECT_EQ(model().golds.size(), column == 0 && roll <= 5 ? 1u : 0u) << roll;
+            EXPECT_EQ(model().golds.size(), column == 0 && roll >= 1 && roll <= 5 ? 1u : 0u) << roll;
+            EXPECT_EQ(model().props.size(), column == 0 && roll == 0 ? 1u : 0u) << roll;
         }
     }
-    EXPECT_THAT(model().props, testing::IsEmpty());
+    EXPECT_EQ(rolls.size(), 10u) << "every roll has been tried";
 }
 
 TEST_F(Bricks, TheFirstToDieShowsOffTheLevelsPowerUpAndTheNextItsOwn) {

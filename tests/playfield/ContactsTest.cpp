@@ -76,7 +76,7 @@ TEST_P(PairOfBodies, MeetsByItsRule) {
     send(*mover, place - heading * 60, heading * 200);
 
     Fate fate = Fate::PassesThrough;
-    game.runUntil(
+    const bool isDecided = game.runUntil(
         [&] {
             if (mover->isDead) return fate = Fate::Dies, true;
             const Vec2 velocity = velocityOf(*mover);
@@ -86,6 +86,7 @@ TEST_P(PairOfBodies, MeetsByItsRule) {
             return mover->node->position().distance(place - heading * 60) > 95;
         },
         2s);
+    ASSERT_TRUE(isDecided);
     EXPECT_EQ(fate, pair.fate);
     if (target) {
         EXPECT_EQ(target->isDead, pair.targetDies);

@@ -172,6 +172,17 @@ TEST_F(Purchase, TooFewDiamondsOfferTheStoreAndCostNothing) {
     EXPECT_EQ(hub()->diamonds, 9);
 }
 
+TEST_F(Purchase, ALaserBoughtAsTheLastBallGoesStillWins) {
+    playWithDiamonds(50);
+    togglePanel();
+    scene().lives = 1;
+    ball().isDead = true;
+    view().BuyProp(kLaser);
+    EXPECT_TRUE(scene().isLaserRunning) << "before its animation has started";
+    ASSERT_TRUE(game.runUntil([] { return scene().hasEnded(); }, 6s));
+    EXPECT_TRUE(scene().isWon);
+}
+
 TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
     playWithDiamonds(50);
     buy(kLaser);
