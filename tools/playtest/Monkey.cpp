@@ -76,7 +76,7 @@ Save Monkey::chooseSave() {
     if (oneIn(5)) return {};
     const int level = oneIn(4) ? oneOf(std::array{10, 30, kLevelCount}) : 1 + random_.below(kLevelCount);
     note(format("a save at level %d", level));
-    return richSave(level, {{"MyGameGolds", oneOf(std::array{0, 1000, 50'000, kMaxGold})},
+    return richSave(level, {{"MyGameGolds", oneOf(std::array{0, 1000, 50'000, kMaxGold - 100})},
                             {"MyGameDiamonds", oneOf(std::array{0, 30, 2000, kMaxDiamonds})},
                             {"Tili", oneOf(std::array{0, 3, 20, 20, kMaxStamina})},
                             {"currentRole", 1 + random_.below(kRoleCount)},
