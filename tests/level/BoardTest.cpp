@@ -61,7 +61,10 @@ TEST_F(Board, ABallGetsOutOfALoopBetweenWormHolesOrOverSteel) {
         Ball& ball = *balls().front();
         ball.node->setPosition(centerOf(7, 7));
         view().setBallShoot(ball.tag, {0, 1}, ball.totalSpeed());
-        EXPECT_TRUE(game.runUntil([&] { return ball.position.y < field::gridBottom(); }, 20s)) << trap;
+        const auto isOut = [&] { return ball.position.y < field::gridBottom(); };
+        game.step();
+        EXPECT_FALSE(game.runUntil(isOut, 1s)) << "the trap holds at first: " << trap;
+        EXPECT_TRUE(game.runUntil(isOut, 20s)) << trap;
     }
 }
 
@@ -165,6 +168,19 @@ TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
     EXPECT_EQ(director().timeScale(), 1);
     EXPECT_TRUE(reachesMap());
     EXPECT_EQ(shots(), 12);
+}
+
+TEST_F(Board, TheTurretFiresRoundTheClockFromTheTop) {
+    enter(kCornerBrick + brick(7, 10, kGridLiuLianGuai));
+    GridBall& turret = *model().monsters.front();
+    level().rotationSheJi(&turret);
+    for (std::size_t shot = 0; shot < 12; ++shot) {
+        // The player's ball comes first in the list.
+        ASSERT_TRUE(game.runUntil([=] { return model().balls.size() == shot + 2; }, 300ms)) << shot;
+        const Vec2 heading = Affine::place({}, 30 * static_cast<float>(shot), {1, 1}).apply(Vec2{0, 1});
+        const Vec2 away = model().balls.back()->node->position() - turret.position;
+        EXPECT_LT(away.normalized().distance(heading), 0.01f) << shot;
+    }
 }
 
 TEST_F(Board, OnlyAMaoZiScoresWhenItDies) {

@@ -134,6 +134,20 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
     }
 }
 
+TEST_F(SpareRules, ABossFigureWaitsOutAPause) {
+    play("", 30);
+    Armature* figure = addArmature(view().hudRoot, "zkdh", {});
+    figure->setTag(700);
+    bool hasFinished = false;
+    figure->setListener([&](Armature*, MovementEvent event, const std::string&) {
+        hasFinished |= event == MovementEvent::Complete;
+    });
+    scene().pauseGame();
+    EXPECT_FALSE(game.runUntil([&] { return hasFinished; }, 2s));
+    scene().resumGame();
+    EXPECT_TRUE(game.runUntil([&] { return hasFinished; }, 2s));
+}
+
 TEST_F(SpareRules, TheVictoryStepTakesTheStarBarToItsTargetWithinTheCountUp) {
     play();
     view().timers().cancel("starBar");
