@@ -89,11 +89,7 @@ public:
         JsonFields fields(root, file_);
         for (const Json& bone : fields.list("bones")) readBone({bone, file_});
         addParts("", -1, 0);
-        for (const Placement& placement : placements_) {
-            if (!placement.parent.empty() && boneNamed(placement.parent) < 0) {
-                fields.complain("there is no bone " + placement.parent);
-            }
-        }
+        complainAboutLooseBones(fields);
         sortForDrawing();
         for (const Json& movement : fields.list("movements")) readMovement({movement, file_});
 
@@ -148,6 +144,14 @@ private:
         }
     }
 
+    /// Those whose parent is missing, or that hang on each other.
+    void complainAboutLooseBones(const JsonFields& fields) const {
+        for (int bone = 0; bone < std::ssize(placements_); ++bone) {
+            if (std::ranges::count(skeleton_.parts, bone, &Skeleton::Part::bone) > 0) continue;
+            fields.complain("a bone cannot be hung on \"" + placements_[bone].parent + '"');
+        }
+    }
+
     void sortForDrawing() {
         auto& order = skeleton_.drawingOrder;
         order.resize(skeleton_.parts.size());
@@ -186,7 +190,7 @@ private:
         for (Skeleton::Movement& movement : skeleton_.movements) {
             movement.tracks.insert(movement.tracks.end(), played.tracks.begin(), played.tracks.end());
         }
-        for (int part = 0; part < std::ssize(skeleton_.parts); ++part) {
+        for (int part = 0; part < std::ssize(skeleton_.parts) && skeleton_.parts.size() < kMaxParts; ++part) {
             if (skeleton_.parts[part].bone == guest.bone) hangParts(other, part);
         }
         skeleton_.bones.insert(skeleton_.bones.end(), other.bones.begin(), other.bones.end());

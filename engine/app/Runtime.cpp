@@ -94,7 +94,6 @@ struct Runtime::State {
     std::unique_ptr<Application> application;
     TouchRouter touches;
     DrawList drawList;
-    std::vector<std::function<void()>> posted;
     double secondsOwed = 0;
     bool inBackground = false;
     bool stoodStill = false;
@@ -105,7 +104,6 @@ Runtime::Runtime(const Setup& setup) : state_(std::make_unique<State>(setup)) {
 }
 
 Runtime::~Runtime() {
-    state_->posted.clear();
     state_->touches.cancelAll();
     director().replaceScene(nullptr);
     state_->application.reset();
@@ -113,10 +111,6 @@ Runtime::~Runtime() {
     drainReleasePool();
     state_.reset();
     current = nullptr;
-}
-
-bool Runtime::exists() {
-    return current != nullptr;
 }
 
 bool Runtime::launch(std::unique_ptr<Application> application) {
@@ -138,7 +132,6 @@ void Runtime::enterForeground() {
 
 void Runtime::step() {
     if (!director().isAnimating()) return;
-    for (const auto& task : std::exchange(state_->posted, {})) task();
     http().deliverResponses();
     scheduler().step(kStepSeconds * director().timeScale());
     director().step();
@@ -151,7 +144,9 @@ int Runtime::advance(double seconds) {
     if (!director().isAnimating()) return 0;
 
     double& owed = state_->secondsOwed;
-    owed = stoodStill ? kStepSeconds : std::min<double>(owed + seconds, kMaxCatchUpSteps * kStepSeconds);
+    // A host's clock may also jump back.
+    const double passed = std::max(0.0, seconds);
+    owed = stoodStill ? kStepSeconds : std::min<double>(owed + passed, kMaxCatchUpSteps * kStepSeconds);
     int steps = 0;
     for (; owed >= kStepSeconds - kFrameJitter; owed -= kStepSeconds) {
         step();
@@ -162,10 +157,6 @@ int Runtime::advance(double seconds) {
 
 double Runtime::secondsUntilStep() const {
     return std::max(0.0, kStepSeconds - state_->secondsOwed);
-}
-
-void Runtime::post(std::function<void()> task) {
-    state_->posted.push_back(std::move(task));
 }
 
 void Runtime::touch(TouchPhase phase, std::span<const TouchPoint> points) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,7 +32,6 @@ public:
 
     explicit Runtime(const Setup& setup);
     ~Runtime();
-    static bool exists();
 
     bool launch(std::unique_ptr<Application> application);
     /// Each tells the application once, however often the host repeats itself.
@@ -47,8 +45,6 @@ public:
     int advance(double seconds);
     /// Real time until `advance` has a step to run.
     double secondsUntilStep() const;
-    /// Runs `task` at the start of the next step.
-    void post(std::function<void()> task);
 
     /// Locations are in design units.
     void touch(TouchPhase phase, std::span<const TouchPoint> points);

@@ -9,6 +9,7 @@ namespace {
 
 Color premultiplied(const Paint& paint) {
     const float alpha = std::clamp(paint.alpha, 0.0f, 1.0f) * static_cast<float>(paint.tint.a) / 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): nothing is negative here, and `lround` is a call.
     const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5f); };
     return {scaled(paint.tint.r), scaled(paint.tint.g), scaled(paint.tint.b),
             scaled(paint.additive ? 0 : 255)};

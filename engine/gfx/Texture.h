@@ -17,7 +17,7 @@ struct Bitmap {
 
 /// Says where pixels come from. Only a renderer fetches them, at the sharpness that its surface
 /// needs, so a game that is not drawn never decodes a picture.
-struct Texture : std::enable_shared_from_this<Texture> {
+struct Texture {
     /// An asset, with a smaller copy under "half/". Empty for a painted texture.
     std::string file;
     bool repeats = false;

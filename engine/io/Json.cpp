@@ -10,6 +10,26 @@ namespace {
 const Json kEmptyList = Json::array();
 const Json kEmptyObject = Json::object();
 
+bool isFlag(const Json& value) {
+    return value.is_boolean();
+}
+
+bool isText(const Json& value) {
+    return value.is_string() || value.is_number();
+}
+
+bool isColor(const Json& value) {
+    return value.is_string() && parseColor(value.get<std::string>());
+}
+
+bool isList(const Json& value) {
+    return value.is_array();
+}
+
+bool isObject(const Json& value) {
+    return value.is_object();
+}
+
 bool isNumber(const Json& value) {
     constexpr double kLargest = 1e9;  // Fits an int.
     return value.is_number() && std::abs(value.get<double>()) <= kLargest;
@@ -17,6 +37,13 @@ bool isNumber(const Json& value) {
 
 bool isNumbers(const Json& value) {
     return value.is_array() && std::all_of(value.begin(), value.end(), isNumber);
+}
+
+/// Those who read the files recurse, so a file must not be able to use up the stack.
+bool nestsTooDeep(const Json& value, int depth = 0) {
+    constexpr int kDeepest = 100;
+    const auto isTooDeep = [depth](const Json& part) { return nestsTooDeep(part, depth + 1); };
+    return value.is_structured() && (depth > kDeepest || std::any_of(value.begin(), value.end(), isTooDeep));
 }
 
 }  // namespace
@@ -28,8 +55,8 @@ std::optional<Json> readJsonAsset(std::string_view file) {
         return std::nullopt;
     }
     Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (!root.is_object()) {
-        logBadAsset(file, "the file is not a JSON object");
+    if (!root.is_object() || nestsTooDeep(root)) {
+        logBadAsset(file, root.is_object() ? "the file nests too deep" : "the file is not a JSON object");
         return std::nullopt;
     }
     return root;
@@ -60,20 +87,17 @@ int JsonFields::integer(const char* key, int fallback) {
 }
 
 bool JsonFields::flag(const char* key, bool fallback) {
-    const Json* value = take(
-        key, [](const Json& v) { return v.is_boolean(); }, "true or false");
+    const Json* value = take(key, isFlag, "true or false");
     return value ? value->get<bool>() : fallback;
 }
 
 std::string JsonFields::text(const char* key, const std::string& fallback) {
-    const Json* value = take(
-        key, [](const Json& v) { return v.is_string() || v.is_number(); }, "a text");
+    const Json* value = take(key, isText, "a text");
     if (!value) return fallback;
     return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
 Color JsonFields::color(const char* key, Color fallback) {
-    const auto isColor = [](const Json& v) { return v.is_string() && parseColor(v.get<std::string>()); };
     const Json* value = take(key, isColor, "a colour");
     return value ? parseColor(value->get<std::string>()).value_or(fallback) : fallback;
 }
@@ -101,14 +125,12 @@ Size JsonFields::size(const char* key, Size fallback) {
 }
 
 const Json& JsonFields::list(const char* key) {
-    const Json* value = take(
-        key, [](const Json& v) { return v.is_array(); }, "a list");
+    const Json* value = take(key, isList, "a list");
     return value ? *value : kEmptyList;
 }
 
 const Json& JsonFields::object(const char* key) {
-    const Json* value = take(
-        key, [](const Json& v) { return v.is_object(); }, "an object");
+    const Json* value = take(key, isObject, "an object");
     return value ? *value : kEmptyObject;
 }
 

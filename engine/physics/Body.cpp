@@ -90,7 +90,7 @@ void Body::leave() {
 
 Body::Link& Body::Link::of(const b2Fixture& fixture) {
     auto& data = const_cast<b2Body*>(fixture.GetBody())->GetUserData();
-    return *reinterpret_cast<Link*>(data.pointer);  // NOLINT(performance-no-int-to-ptr)
+    return *reinterpret_cast<Link*>(data.pointer);
 }
 
 void Body::Link::makeTwin(b2World& solver) {

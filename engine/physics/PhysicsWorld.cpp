@@ -72,7 +72,8 @@ struct PhysicsWorld::State : b2ContactListener {
         if (!handler) return true;
         a.writeNode();
         b.writeNode();
-        return a.body->shape() <= b.body->shape() ? handler(*a.body, *b.body) : handler(*b.body, *a.body);
+        const ContactHandler tell = handler;  // It may replace itself.
+        return a.body->shape() <= b.body->shape() ? tell(*a.body, *b.body) : tell(*b.body, *a.body);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -108,8 +109,8 @@ struct PhysicsWorld::State : b2ContactListener {
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
     state_->solver.SetAllowSleeping(false);
-    state_->solver.SetWarmStarting(
-        false);  // Nothing rests on anything, and an old impulse would bend a bounce.
+    // Nothing rests on anything, and an old impulse would bend a bounce.
+    state_->solver.SetWarmStarting(false);
     state_->solver.SetContactListener(state_.get());
 }
 

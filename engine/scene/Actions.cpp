@@ -96,7 +96,7 @@ public:
             done_[i] = left.has_value();
             leftByAll = std::min(leftByAll, left.value_or(0));
         }
-        if (std::find(done_.begin(), done_.end(), false) != done_.end()) return std::nullopt;
+        if (std::ranges::count(done_, false) > 0) return std::nullopt;
         return leftByAll;
     }
 

@@ -51,9 +51,7 @@ Node::~Node() {
 }
 
 Node* Node::clone() const {
-    Node* copy = new Node(*this);
-    copy->keepForThisStep();
-    return copy;
+    return copyOf(*this);
 }
 
 bool Node::isShown() const {
@@ -130,6 +128,7 @@ void Node::detach() {
     keepForThisStep();
     exit();
     Node* parent = std::exchange(parent_, nullptr);
+    if (!parent) return;  // An `onExit` has taken it out already.
     parent->forgetTagOf(*this);
     std::erase_if(parent->children_, [this](const Node* child) { return child == this; });
 }
@@ -204,7 +203,9 @@ void Node::exit() {
     if (!std::exchange(running_, false)) return;
     timers_.setPaused(true);
     if (body_) body_->leave();
-    for (Node* child : std::vector(children_)) child->exit();
+    for (Node* child : std::vector(children_)) {
+        if (child->parent_ == this) child->exit();
+    }
     onExit();
 }
 
@@ -222,10 +223,6 @@ void Node::stopActions(int tag) {
 
 void Node::stopAllActions() {
     for (const auto& running : actions_) running->run.stopped = true;
-}
-
-bool Node::hasActions() const {
-    return std::ranges::any_of(actions_, [](const auto& running) { return !running->run.stopped; });
 }
 
 void Node::stopEverything() {

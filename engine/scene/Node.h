@@ -152,7 +152,6 @@ public:
     void run(ActionPtr action, int tag = kNoTag);
     void stopActions(int tag);
     void stopAllActions();
-    bool hasActions() const;
     Timers& timers() { return timers_; }
     /// Holds the node's own actions and timers; its children and its skeletal animation go on.
     void pause();

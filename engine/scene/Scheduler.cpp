@@ -12,9 +12,14 @@ bool isLive(const Timers::Timer& timer) {
     return !timer.cancelled && !timer.paused;
 }
 
+/// Its own callback may turn a timer into one that runs every frame.
+bool countsTime(const Timers::Timer& timer) {
+    return isLive(timer) && !timer.everyFrame;
+}
+
 void advanceTimer(Timers::Timer& timer, float seconds) {
     timer.elapsed += seconds;
-    while (isLive(timer) && timer.elapsed >= timer.interval - kTimeTolerance) {
+    while (countsTime(timer) && timer.elapsed >= timer.interval - kTimeTolerance) {
         timer.elapsed -= timer.interval;
         timer.cancelled = !timer.repeats;
         fire(timer, timer.interval);
@@ -42,7 +47,7 @@ void Scheduler::step(float seconds) {
         if (timers_[i]->everyFrame && isLive(*timers_[i])) fire(*timers_[i], seconds);
     }
     for (std::size_t i = 0; i < timerCount; ++i) {
-        if (!timers_[i]->everyFrame && isLive(*timers_[i])) advanceTimer(*timers_[i], seconds);
+        if (countsTime(*timers_[i])) advanceTimer(*timers_[i], seconds);
     }
     dropFinished();
 }

@@ -22,7 +22,6 @@ public:
 
     /// Null is the standard program.
     void setEffect(std::shared_ptr<const ShaderEffect> effect) { effect_ = std::move(effect); }
-    const ShaderEffect* effect() const { return effect_.get(); }
 
 protected:
     void draw(DrawList& list, const Affine& toWorld, float alpha) override;

@@ -52,11 +52,6 @@ void Timers::cancelAll() {
     for (const auto& timer : timers_) timer->cancelled = true;
 }
 
-bool Timers::isScheduled(std::string_view name) const {
-    return std::ranges::any_of(timers_,
-                               [&](const auto& timer) { return timer->name == name && !timer->cancelled; });
-}
-
 void Timers::setPaused(bool paused) {
     paused_ = paused;
     for (const auto& timer : timers_) timer->paused = paused;

@@ -27,7 +27,6 @@ public:
 
     void cancel(std::string_view name);
     void cancelAll();
-    bool isScheduled(std::string_view name) const;
     void setPaused(bool paused);
 
     struct Timer;

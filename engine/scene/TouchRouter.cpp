@@ -54,10 +54,11 @@ void TouchRouter::begin(const TouchPoint& point) {
     if (Scene* scene = director().runningScene()) collectBackToFront(*scene, nodes);
 
     Finger finger{{point.id, point.location, point.location}, {}};
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!canBeTouched(**node) || !offer(**node, finger.touch)) continue;
-        finger.claimers.push_back(*node);
-        if ((*node)->swallowsTouches()) break;
+    std::ranges::reverse(nodes);
+    for (Node* node : nodes) {
+        if (!canBeTouched(*node) || !offer(*node, finger.touch)) continue;
+        finger.claimers.emplace_back(node);
+        if (node->swallowsTouches()) break;
     }
     fingers_[point.id] = std::move(finger);
 }

@@ -20,7 +20,6 @@ public:
     const std::string& text() const { return text_; }
     /// Costs nothing when the text stays the same.
     void setText(const std::string& text);
-    const TextStyle& style() const { return style_; }
     void setTextColor(Color color);
 
 protected:

@@ -1,13 +1,14 @@
 #include "engine/ui/Templates.h"
 
 #include <cctype>
+#include <set>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
-/// Deeper than any sane layout; it stops a template or an import that refers to itself.
+/// Deeper than any sane layout; it stops a template that refers to itself.
 constexpr int kMaxDepth = 24;
 
 Json takeOut(Json& object, const char* key) {
@@ -19,16 +20,22 @@ Json takeOut(Json& object, const char* key) {
 }
 
 /// A text that is only a `$name` becomes the value; in a longer text the value is written out.
-Json filledText(std::string text, const Json& values) {
-    for (std::size_t start = text.find('$'); start != std::string::npos; start = text.find('$', start + 1)) {
-        std::size_t end = start + 1;
+Json filledText(const std::string& text, const Json& values) {
+    std::string filled;
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
+        end = start + 1;
         while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
-        const auto value = values.find(text.substr(start + 1, end - start - 1));
-        if (value == values.end()) continue;
-        if (end - start == text.size()) return *value;
-        text.replace(start, end - start, value->is_string() ? value->get<std::string>() : value->dump());
+        const std::string piece = text.substr(start, end - start);
+        const auto value = piece.starts_with('$') ? values.find(piece.substr(1)) : values.end();
+        if (value == values.end()) {
+            filled += piece;
+        } else if (piece == text) {
+            return *value;
+        } else {
+            filled += value->is_string() ? value->get<std::string>() : value->dump();
+        }
     }
-    return text;
+    return filled;
 }
 
 void fillIn(Json& target, const Json& values) {
@@ -60,12 +67,12 @@ public:
     explicit Expander(std::string_view file) : file_(file) {}
 
     /// Takes the imports and templates out of a file's root.
-    void collectTemplates(Json& root, int depth = 0) {
+    void collectTemplates(Json& root) {
         for (const Json& name : takeOut(root, "import")) {
-            if (!name.is_string() || depth > kMaxDepth)
+            if (!name.is_string() || name.get<std::string>() == file_)
                 return logBadAsset(file_, "an import cannot be followed");
-            if (auto imported = readJsonAsset(name.get<std::string>()))
-                collectTemplates(*imported, depth + 1);
+            if (!imported_.insert(name.get<std::string>()).second) continue;
+            if (auto other = readJsonAsset(name.get<std::string>())) collectTemplates(*other);
         }
         if (const Json own = takeOut(root, "templates"); own.is_object()) templates_.update(own);
     }
@@ -75,7 +82,8 @@ public:
         while (widget.contains("use")) {
             const Json name = takeOut(widget, "use");
             const auto found = name.is_string() ? templates_.find(name.get<std::string>()) : templates_.end();
-            if (found == templates_.end() || !found->is_object() || ++depth > kMaxDepth) {
+            if (++depth > kMaxDepth) runaway_ = true;
+            if (found == templates_.end() || !found->is_object() || runaway_) {
                 logBadAsset(file_, "cannot use the template " + name.dump());
                 widget = {{"panel", 0}};
                 return;
@@ -91,6 +99,9 @@ public:
 private:
     std::string_view file_;
     Json templates_ = Json::object();
+    std::set<std::string> imported_;
+    /// No template is used after one has run away: with several children it would take for ever.
+    bool runaway_ = false;
 };
 
 }  // namespace

@@ -28,7 +28,6 @@ public:
     bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
     void resize(engine::Size surfacePixels) { surface_ = surfacePixels; }
 
-    bool isLaunched() const { return runtime_.has_value(); }
     bool isAnimating() const;
     /// The game is over, and waits to be destroyed.
     bool hasEnded() const;

@@ -83,6 +83,26 @@ TEST_F(Assets, ALayoutFillsInItsTemplates) {
     EXPECT_EQ(root->child<Button>(3)->worldPosition(), (Vec2{10, 20}));
 }
 
+TEST_F(Assets, AValueIsWrittenIntoATextAsItStands) {
+    Panel* root = layout(R"({"panel": 0, "children": [
+        {"text": "$none$price, or $5", "with": {"none": "", "price": "2 $price"}, "tag": 1}]})");
+    EXPECT_EQ(root->child<Label>(1)->text(), "2 $price, or $5");
+}
+
+TEST_F(Assets, ADrawCommandRunsOnceAllNodesHaveBeenVisited) {
+    struct Counter : Node {
+        std::vector<std::size_t> seen;
+        void draw(DrawList& list, const Affine&, float) override {
+            list.addCommand([this, &list] { seen.push_back(list.vertices().size()); });
+        }
+    };
+    const Counter* counter = scene->addChild(create<Counter>());
+    scene->addChild(Sprite::create("dot.png"));
+    drawn();
+    drawn();
+    EXPECT_THAT(counter->seen, ElementsAre(4, 4));
+}
+
 TEST_F(Assets, ACopyHasItsChildrenAndAnImageTakesTheSizeOfEachPicture) {
     Panel* root = layout(R"({"panel": 0, "children": [
         {"image": "dot.png", "tag": 1, "scale": 2, "children": [{"text": "a", "tag": 2}]}]})");
@@ -181,17 +201,21 @@ TEST_F(Assets, WhatIsMissingIsLoggedOnceAndHarmless) {
 }
 
 TEST_F(Assets, MalformedFilesAreNamedInTheLog) {
-    const char* layoutFiles[] = {
+    constexpr int kDeep = 100000;
+    const std::string layoutFiles[] = {
         R"({"panel": [480)",
         R"({"image": "dot.png"})",
         R"({"panel": 0, "children": [{"image": "dot.png", "at": "here"}, 4]})",
         R"({"panel": 0, "colour": "#fff"})",
-        R"({"templates": {"a": {"panel": 0, "children": [{"use": "a"}]}}, "use": "a"})",
-        R"({"import": ["Big/test.json"], "panel": 0})",
+        R"({"use": "a", "templates": {"a": {"panel": 0, "children": [
+            {"use": "a"}, {"use": "a"}, {"use": "a"}, {"use": "a"}, {"use": "a"}, {"use": "a"}]}}})",
+        R"({"import": ["Big/test.json", "Big/test.json"], "panel": 0})",
+        R"({"panel": 0, "with": {}, "name": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}",
     };
     const char* animationFiles[] = {
         "[]",
         R"({"bones": [{"name": "a", "parent": "b"}]})",
+        R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}], "movements": [{}]})",
         R"({"bones": [{"name": "a"}], "movements": [{"keys": {"a": {"x": "1:0 0:5"}}}]})",
         R"({"bones": [{"name": "a"}], "movements": [{"keys": {"b": {"x": "0:5"}}}]})",
     };
@@ -200,10 +224,10 @@ TEST_F(Assets, MalformedFilesAreNamedInTheLog) {
         lines.clear();
         setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
     };
-    for (const char* json : layoutFiles) {
+    for (const std::string& json : layoutFiles) {
         listen();
         layout(json);
-        EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Big/test.json: "))) << json;
+        EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Big/test.json: "))) << json.substr(0, 80);
     }
     for (const char* json : animationFiles) {
         listen();

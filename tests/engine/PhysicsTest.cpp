@@ -95,6 +95,21 @@ TEST_F(Physics, AReportMaySetVelocitiesAndAddMoveAndRemoveNodes) {
     EXPECT_EQ(contacts.size(), 1U);
 }
 
+TEST_F(Physics, AReportMayTakeItsOwnHandlerAway) {
+    addBrick({100, 100});
+    addBall({100, 60}, {0, 300});
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watched = captured;
+    bool outlivedItsCall = false;
+    onContact([&, captured = std::move(captured)](Body&, Body&) {
+        world->setContactHandler({});
+        return outlivedItsCall = !watched.expired();
+    });
+    stage.runFor(1s);
+    EXPECT_TRUE(outlivedItsCall);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Physics, StaticBodiesFollowTheirNodesPlaceButOnlyAMarkedOneItsWidth) {
     onContact([](Body&, Body&) { return false; });
     addBall({140, 100}, {0, 0.01f});

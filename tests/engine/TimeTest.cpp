@@ -112,6 +112,28 @@ TEST_F(Time, ACallbackMayRemoveItsOwnNodeAndOthers) {
     EXPECT_EQ(watched, nullptr);
 }
 
+TEST_F(Time, ANodeThatLeavesMayRemoveItsParentOrRescueASibling) {
+    struct Leaver : Node {
+        std::function<void()> farewell;
+        void onExit() override { farewell(); }
+    };
+    Leaver* leaver = node->addChild(create<Leaver>());
+    Node* sibling = node->addChild(Node::create());
+    leaver->farewell = [&] {
+        scene->addChild(sibling);
+        node->removeFromParent();
+    };
+    node->removeFromParent();
+    EXPECT_THAT(scene->children(), ElementsAre(sibling));
+    EXPECT_TRUE(sibling->isRunning());
+}
+
+TEST_F(Time, ATimerMayGoOnEveryFrame) {
+    node->timers().every("tick", 0.5f, [this](float) { node->timers().everyFrame("tick", tick); });
+    stage.runFor(1s);
+    EXPECT_EQ(ticks, 30);
+}
+
 TEST_F(Time, ATimerMayDestroyItsOwnSet) {
     auto timers = std::make_unique<Timers>();
     timers->every("first", 0.001f, [&](float) { timers.reset(); });
@@ -140,6 +162,8 @@ TEST_F(Time, CatchUpIsCappedAndThereIsNoneAfterStandingStill) {
     for (int frame = 0; frame < 144; ++frame) steps += runtime.advance(1.0 / 144);
     EXPECT_EQ(steps, 60);
     EXPECT_EQ(runtime.advance(5), 4);
+    EXPECT_EQ(runtime.advance(-60), 0);
+    EXPECT_EQ(runtime.advance(1.0 / 60), 1);
 
     director().stopAnimation();
     EXPECT_EQ(runtime.advance(1), 0);

@@ -84,6 +84,7 @@ TEST_F(Bake, NamesTheFileAndLineOfABadSource) {
     const std::string recipe = "content/sound/bad.wav.sox";
     const std::string score = "content/sound/bad.mp3.abc";
     const Case cases[] = {
+        {"assets/Big/bad.ExportJson", R"({"panel": 1e999})", 1, "too large"},
         {recipe, "# A typo.\nloudnes -18", 2, "unknown setting"},
         {recipe, "\nstrike 0: synth sine 440", 2, "expected a number"},
         {recipe, "hold 0: synth 0.1 sine 440\nhold 0: synth 0.1 sine 440 fade x", 2, "sox failed"},

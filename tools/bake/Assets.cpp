@@ -19,6 +19,8 @@ void checkJson(const fs::path& file) {
         const int line = 1 + static_cast<int>(std::ranges::count(before, '\n'));
         const std::string message = error.what();
         throw BakeError({file, line}, "malformed JSON" + message.substr(message.find(':')));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw BakeError({file}, "malformed JSON: a number is too large");
     }
 }
 

@@ -34,7 +34,7 @@ Cache::Cache(const fs::path& folder) : folder_(fs::absolute(folder)) {
 }
 
 fs::path Cache::fetch(std::string_view recipe, std::string_view ending, const Maker& make) {
-    const fs::path file = folder_ / hashOf(std::string(kEdition).append(recipe)).append(ending);
+    fs::path file = folder_ / hashOf(std::string(kEdition).append(recipe)).append(ending);
     std::error_code missing;
     fs::last_write_time(file, fs::file_time_type::clock::now(), missing);
     if (missing) {

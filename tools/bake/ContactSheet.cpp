@@ -92,7 +92,8 @@ void writeContactSheet(const Folders& folders, const ContactSheetOptions& option
 
     Cache cache(folders.cache);
     std::vector<Job> jobs;
-    for (Tile& tile : tiles) jobs.push_back([&] { tile.rendering = tile.picture->render(cache, tile.size); });
+    for (Tile& tile : tiles)
+        jobs.emplace_back([&] { tile.rendering = tile.picture->render(cache, tile.size); });
     runJobs(jobs);
 
     const PixelSize size = arrange(tiles);

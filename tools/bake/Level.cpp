@@ -200,8 +200,8 @@ private:
 
     Level level_;
     std::vector<Line> rows_;
-    std::vector<std::vector<int>>
-        owners_;  ///< By line and column, the index of the brick that fills the cell.
+    /// By line and column, the index of the brick that fills the cell.
+    std::vector<std::vector<int>> owners_;
     std::map<std::string, int> timesSet_;
 };
 

@@ -19,7 +19,7 @@ Renderings renderAll(Cache& cache, const std::vector<Picture>& pictures) {
     Renderings renderings;
     std::vector<Job> jobs;
     for (const Picture& picture : pictures) {
-        jobs.push_back(
+        jobs.emplace_back(
             [&, file = &renderings[&picture]] { *file = picture.render(cache, picture.pixels()); });
     }
     runJobs(jobs);
@@ -47,7 +47,7 @@ Image paintSheet(const Sheet& sheet, const Renderings& renderings) {
     Image image(sheet.size);
     std::vector<Job> jobs;
     for (const Frame& frame : sheet.frames) {
-        jobs.push_back(
+        jobs.emplace_back(
             [&] { image.paste(Image::load(renderings.at(frame.picture)), frame.x, frame.y, kFramePadding); });
     }
     runJobs(jobs);
@@ -92,11 +92,11 @@ void bakePictures(const Bakery& bakery) {
     std::vector<Job> jobs;
     for (const auto& sheet : sheets) {
         index["sheets"].push_back(sheet.first + ".plist");
-        jobs.push_back([&] { writeSheet(bakery, sheet.first, sheet.second, renderings); });
+        jobs.emplace_back([&] { writeSheet(bakery, sheet.first, sheet.second, renderings); });
     }
     for (const Picture* picture : loose) {
         index["loose"][picture->name] = describeLoose(*picture);
-        jobs.push_back([&, picture] { writeLoose(bakery, *picture, renderings.at(picture)); });
+        jobs.emplace_back([&, picture] { writeLoose(bakery, *picture, renderings.at(picture)); });
     }
     runJobs(jobs);
 
