@@ -16,6 +16,8 @@ public:
 
     /// Jumps to a chapter, or for `kKeepChapter` back to the one that was last set.
     void setMapNum(int map);
+    /// Called whenever the screen is shown. The planets keep no state that would need resetting.
+    void resetMapBtn() {}
     /// Dives into the planet and opens its level map, unless the chapter is locked.
     void enterChooseLevel(int chapter);
     /// Asks whether to log out.

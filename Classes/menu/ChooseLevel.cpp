@@ -45,7 +45,7 @@ bool ChooseLevel::init() {
 }
 
 Ptr<SelectRolePetBtn> ChooseLevel::addShortcut(LAYER_TYPE kind) {
-    const Ptr<SelectRolePetBtn> shortcut = new SelectRolePetBtn();
+    Ptr<SelectRolePetBtn> shortcut = new SelectRolePetBtn();
     shortcut->initLayout(kind, true);
     shortcut->refreshBtn();
     addChild(shortcut->layout, kButtonsZ);

@@ -9,6 +9,7 @@
 #include "core/TreasureBoxDict.h"
 #include "core/YBViewport.h"
 #include "menu/ChooseLevel.h"
+#include "menu/Covers.h"
 #include "menu/LevelUI.h"
 #include "menu/TreasureBox.h"
 
@@ -31,6 +32,7 @@ constexpr ChapterMap kChapterMaps[] = {
 };
 
 namespace z {
+constexpr int kViewport = -1;
 constexpr int kPicture = 8;
 constexpr int kMap = 9;
 constexpr int kMarkers = 11;
@@ -38,9 +40,6 @@ constexpr int kPortals = 98;
 constexpr int kChests = 98;
 constexpr int kShip = 99;
 }  // namespace z
-
-/// The pictures are 750 wide.
-constexpr float kPictureScale = kDesignWidth / 750;
 
 constexpr float kMarkerScale = 0.65f;
 constexpr float kMarkerShift = -10.4f;
@@ -104,9 +103,9 @@ void ChooseLevel::addScenery() {
     const ChapterMap& map = mapOf(mapNum);
     Sprite* picture = mapLayout->addChild(Sprite::create(map.picture), z::kPicture);
     picture->setAnchor({0, 0});
-    picture->setScale(kPictureScale);
+    picture->setScale(kArtScale);
     if (map.scenery) addCenteredArmature(picture, map.scenery);
-    mapHeight = picture->size().height * kPictureScale;
+    mapHeight = picture->size().height * kArtScale;
 }
 
 void ChooseLevel::initScrollView() {
@@ -114,11 +113,14 @@ void ChooseLevel::initScrollView() {
     mapScrolls = shownMapHeight() > size().height;
     if (!mapScrolls) return;
 
-    viewport = addChild(YBViewport::create(), -1);
+    viewport = addChild(YBViewport::create(), z::kViewport);
     viewport->setViewPortTarget(mapContainer);
+    viewport->setCurZoomScale(1);
+    viewport->setMovable(true);
     viewport->setSceneSize(static_cast<int>(size().width), static_cast<int>(size().height));
     viewport->setMapSize({size().width, shownMapHeight()});
     viewport->setWorldBound({0, 0, size().width, shownMapHeight()});
+    viewport->setSmallBounce(false);
     viewport->setTouchable(false);  // The map hands its touches on.
 }
 

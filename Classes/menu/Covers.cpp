@@ -12,7 +12,7 @@ constexpr int kOpaque = 255;
 constexpr int kLoadingBlockerZ = 999999;
 
 constexpr float kCloudsCloseSeconds = 1.3f;
-constexpr int kCloudsOpen = 1;
+constexpr std::string_view kCloudsOpen = "Animation1_Copy1";
 
 constexpr int kShipCruising = 3;
 constexpr float kShipDashSeconds = 0.65f;
@@ -21,10 +21,10 @@ constexpr float kCrossingSeconds = 2 * kShipDashSeconds + kShipDriftSeconds;
 constexpr float kShipDrift = 50;
 constexpr float kShipOffscreen = 100;
 constexpr int kSkyOpacity = 127;
-constexpr float kStarsScale = kDesignWidth / 750;
 
 float fadeSeconds() {
-    return hub()->transitionTime - 0.1f;
+    constexpr float kSpareSeconds = 0.1f;
+    return hub()->transitionTime - kSpareSeconds;
 }
 
 Layer* addBlockingCover() {
@@ -52,7 +52,7 @@ void addCrossingShip(Node* sky, float heading) {
 
 void addPassingStars(Node* cover, float heading) {
     Particles* stars = addParticles(cover, "feiChuanBGPlist/feixing.plist", hub()->visibleCenter);
-    stars->setScale(CommonFunc::getWinScaleK() * kStarsScale);
+    stars->setScale(CommonFunc::getWinScaleK() * kArtScale);
     stars->setScaleX(heading * stars->scale());
     showDuring(stars, delay(kCrossingSeconds));
 }
@@ -83,8 +83,7 @@ float covers::addClouds() {
     Armature* clouds = addCenteredArmature(addBlockingCover(), "yun-TX");
     clouds->setScale(CommonFunc::getWinScaleK());
     clouds->setListener([](Armature* self, MovementEvent event, const std::string& movement) {
-        if (event == MovementEvent::Complete && movement == "Animation1_Copy1")
-            self->parent()->removeFromParent();
+        if (event == MovementEvent::Complete && movement == kCloudsOpen) self->parent()->removeFromParent();
     });
     runAfter(clouds, kCloudsCloseSeconds, [clouds] { clouds->play(kCloudsOpen); });
     return kCloudsCloseSeconds;

@@ -17,5 +17,8 @@ float addSpaceship(bool backward);
 
 }  // namespace covers
 
+/// Backdrops, maps and the title's cast are drawn for a screen 750 wide.
+constexpr float kArtScale = 480.0f / 750;
+
 /// The menu's night sky, large enough to fill any screen and standing on its lower edge.
 engine::Sprite* createNightSky();

@@ -1,5 +1,7 @@
 #include "menu/LevelUI.h"
 
+#include <algorithm>
+
 #include "core/LevelDict.h"
 #include "core/Screens.h"
 #include "menu/ChooseLevel.h"
@@ -38,6 +40,7 @@ constexpr StarPlace kStarPlaces[] = {
     {3, 842, {40, 68}, -11, false},  //
     {3, 841, {70, 55}, 30, false},
 };
+constexpr int kMostStars = 3;
 constexpr float kBossStarLift = 8;
 
 }  // namespace
@@ -68,7 +71,7 @@ void LevelUI::initLayout(int levelNumber, int stars, bool unlocked) {
 
 void LevelUI::initStars(int stars, bool isBoss) {
     for (const StarPlace& place : kStarPlaces) {
-        if (place.ofStars != stars) continue;
+        if (place.ofStars != std::min(stars, kMostStars)) continue;
         Sprite* star = node->addChild(Sprite::create("zhujiem/xiaoxingx.png"));
         star->setTag(place.tag);
         star->setPosition(place.position + Vec2{0, isBoss ? kBossStarLift : 0});

@@ -2,6 +2,7 @@
 
 #include "core/OpenOtherActivity.h"
 #include "core/Screens.h"
+#include "menu/Covers.h"
 #include "menu/MenuScene.h"
 
 using namespace engine;
@@ -15,12 +16,17 @@ constexpr int kLogo = 13388;
 constexpr int kGameCenter = 23735;
 }  // namespace tag
 
+namespace z {
+constexpr int kBackdrop = -2;
+constexpr int kLayout = -1;
+constexpr int kLogo = 0;
+constexpr int kCast = 1;
+constexpr int kButtons = 3;
+}  // namespace z
+
 constexpr float kStartButtonY = 178;
 constexpr float kGuestButtonY = 75;
 constexpr float kLogoBelowTop = 150;
-constexpr int kButtonZ = 3;
-/// The backdrop and the cast are drawn for a screen 750 wide.
-constexpr float kArtScale = kDesignWidth / 750;
 constexpr float kCastScale = 0.8f * kArtScale;
 
 constexpr std::string_view kLoadingTimer = "updateLoading";
@@ -37,10 +43,10 @@ T* MenuLayer::lift(int tag, float y, int z) {
 
 bool MenuLayer::init() {
     addBackdrop();
-    rootLayout = addCenteredLayout(this, "Big/beginLayer_0.ExportJson", -1);
-    onTap(lift<Button>(kStartButtonTag, kStartButtonY, kButtonZ), [this] { beginGame(); });
-    onTap(lift<Button>(kGuestButtonTag, kGuestButtonY, kButtonZ), [this] { guestGame(); });
-    lift<Sprite>(tag::kLogo, hub()->visibleSize.height - kLogoBelowTop, 0);
+    rootLayout = addCenteredLayout(this, "Big/beginLayer_0.ExportJson", z::kLayout);
+    onTap(lift<Button>(kStartButtonTag, kStartButtonY, z::kButtons), [this] { beginGame(); });
+    onTap(lift<Button>(kGuestButtonTag, kGuestButtonY, z::kButtons), [this] { guestGame(); });
+    lift<Sprite>(tag::kLogo, hub()->visibleSize.height - kLogoBelowTop, z::kLogo);
     addCast();
 
     setUpGameCenterButton(rootLayout->child<Button>(tag::kGameCenter));
@@ -51,14 +57,14 @@ bool MenuLayer::init() {
 }
 
 void MenuLayer::addBackdrop() {
-    Sprite* backdrop = addChild(Sprite::create("ui/game/beij1334_750_black.png"), -2);
+    Sprite* backdrop = addChild(Sprite::create("ui/game/beij1334_750_black.png"), z::kBackdrop);
     backdrop->setPosition(hub()->visibleCenter);
     backdrop->setScale(CommonFunc::getWinScaleK() * kArtScale);
 }
 
 void MenuLayer::addCast() {
     animations().load("Animation/jiemTX/LoadingAnimation/J-Z-TX.ExportJson");
-    Armature* cast = addCenteredArmature(rootLayout, "J-Z-TX", 0, 1);
+    Armature* cast = addCenteredArmature(rootLayout, "J-Z-TX", 0, z::kCast);
     cast->setAnchor(kCenter);
     cast->setScale(CommonFunc::getWinMinScaleK() * kCastScale);
 }

@@ -24,6 +24,7 @@ constexpr int kBackground = -1;
 constexpr int kProps = 2;
 constexpr int kTopBar = 10;
 constexpr int kStore = kTopBar - 1;
+constexpr int kStoreBlocker = -1;
 constexpr int kCornerMenu = 11;
 constexpr int kSparkles = 99999999;
 }  // namespace z
@@ -97,7 +98,7 @@ void MenuScene::createUpPropLayer() {
 
 void MenuScene::createStoreLayer() {
     storeLayer = scene_->addChild(createHidden<StoreLayer>(), z::kStore);
-    CommonFunc::addSwllowLayer(-1, storeLayer, kStoreBlockerTag);
+    CommonFunc::addSwllowLayer(z::kStoreBlocker, storeLayer, kStoreBlockerTag);
 }
 
 void MenuScene::createSelectRoleLayer() {
@@ -160,6 +161,7 @@ void MenuScene::changeToChooseBigLevel(int map) {
 
 void MenuScene::changeToChooseBigLevel() {
     showOnly(ChapterSelect);
+    chooseBigLevel->resetMapBtn();
     makeCurrent(ChapterSelect);
 }
 

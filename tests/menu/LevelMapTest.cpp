@@ -120,6 +120,18 @@ TEST_F(LevelMap, TheShipFliesThroughThePortalToANewChapter) {
     game.startLevel();
 }
 
+TEST_F(LevelMap, AReplayedLevelsPopupIsTheOnlyOneAndEndsTheFlight) {
+    returnFromWinning(3);
+    map().addTaskLayer(2);
+    const Weak<TaskLayer> replaced = hub()->taskLayer;
+    map().addTaskLayer(3);
+    game.runFor(6s);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "3");
+    EXPECT_EQ(game.saved("currentLevel"), 3);
+    game.startLevel();
+}
+
 TEST_F(LevelMap, TheShipStaysWhenItIsNotOnTheLevelBefore) {
     launchToChapters(5, {{"currentLevel", 2}});
     hub()->newBestLevel = true;

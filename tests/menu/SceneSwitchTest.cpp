@@ -68,6 +68,7 @@ TEST_F(SceneSwitch, BuildsInStepsBehindACoverThatTakesEveryTouch) {
     EXPECT_TRUE(hub()->readyGameScene());
     EXPECT_EQ(callbacks, 1);
 
+    director().setTimeScale(0.2f);  // Slow motion ends with its level.
     hub()->changeMenuSceneTest([&] { ++callbacks; });
     game.runFor(1650ms);
     EXPECT_FALSE(hub()->readyMenuScene());
