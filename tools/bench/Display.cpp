@@ -21,8 +21,7 @@ namespace {
 }  // namespace
 
 std::unique_ptr<Window> openWindow() {
-    static const SurfaceFormat format = native::createApplication()->surfaceFormat();
-    auto window = Window::open(kDesignSize, format);
+    auto window = Window::open(kDesignSize, native::createApplication()->surfaceFormat());
     if (!window) giveUp();
     return window;
 }

@@ -12,7 +12,7 @@ namespace bench {
 /// Shows a simulated game in the desktop's window, and sends its sounds to the real mixer.
 class Display {
 public:
-    /// Ends the program when there is nothing to draw with.
+    /// Make it before the game is launched. Ends the program when there is nothing to draw with.
     explicit Display(harness::Game& game);
 
     /// Returns once the frame is complete.
@@ -28,7 +28,7 @@ private:
     std::string music_;
 };
 
-/// At 480 x 800. Ends the program when it cannot be opened.
+/// At 480 x 800. No game may be running: the application that is asked for the format would end it.
 std::unique_ptr<Window> openWindow();
 
 }  // namespace bench

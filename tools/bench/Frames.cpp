@@ -19,7 +19,6 @@ using harness::Game;
 namespace bench {
 namespace {
 
-constexpr int kTurnTableButtonTag = 22443;
 constexpr int kCakeLevel = 10;
 constexpr int kWalks = 3;
 
@@ -33,8 +32,8 @@ struct FrameTimes {
 /// Takes a new game to where `road` starts, and from there on draws and times every step.
 FrameTimes walk(benchmark::State& state, const Road& approach, const Road& road) {
     Game game;
-    approach(game);
     Display display(game);
+    approach(game);
     display.show();  // In the real game, a scene's textures arrive behind its cover.
 
     FrameTimes times;
@@ -95,7 +94,7 @@ const Screen kScreens[] = {
     {"clouds", From::Map, [](Game&) { hub()->addLoadingLayer_yun(); }},
     {"spaceship", From::Map, [](Game&) { hub()->addLoadingLayer_feiChuan(covers::kForward); }},
     {"gift", From::Map, [](Game&) { ChooseBigLevel::GoFirstGift(); }},
-    {"turntable", From::Map, [](Game& game) { game.tap(game.shown<Button>(kTurnTableButtonTag)); }},
+    {"turntable", From::Map, openTurnTable},
     {"store", From::Map, [](Game&) { menu().changeToStoreLayer(STORELAYER_TYPE::Gold); }},
     {"heroes", From::Map, [](Game&) { menu().changeToSelectroleLayer(LAYER_TYPE::Roles); }},
     {"pets", From::Map, [](Game&) { menu().changeToSelectroleLayer(LAYER_TYPE::Pets); }},

@@ -1,4 +1,5 @@
-// The memory of the whole process on the way from the title to the end of the last level.
+// The memory of the whole process on the way from the title to the end of the last level. Unlike
+// the playtest's traveller it never restarts the game, which would hide a leak.
 
 #include <fstream>
 
@@ -6,6 +7,7 @@
 #include "level/GameScene.h"
 #include "level/JiesuanLayer.h"
 #include "menu/MenuScene.h"
+#include "shop/ErnieLayer.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Display.h"
 #include "tools/bench/Roads.h"
@@ -17,7 +19,7 @@ namespace bench {
 namespace {
 
 /// Every picture is on screen for longer than this, and the road takes that much less time.
-constexpr int kStepsPerFrame = 20;
+constexpr int kStepsPerFrame = 40;
 /// Growth is what the last levels hold beyond the first ones of the same chapter.
 constexpr int kLevelsCompared = 5;
 constexpr int kLastChapterStart = 31;
@@ -49,6 +51,10 @@ void visitShop(harness::Game& game) {
     lookAndLeave();
     menu.changeToStoreLayer(STORELAYER_TYPE::Gold);
     lookAndLeave();
+    openTurnTable(game);
+    game.runFor(1s);
+    game.tap(game.shown<Button>(ErnieLayer::kCloseTag));
+    game.runFor(1s);
 }
 
 /// From the map, through the level and back, to where the ship has opened the next level's popup.

@@ -66,6 +66,11 @@ int drawCalls(harness::Game& game) {
     return static_cast<int>(game.runtime().draw().batches().size());
 }
 
+void openTurnTable(harness::Game& game) {
+    constexpr int kButtonTag = 22443;
+    game.tap(game.shown<Button>(kButtonTag));
+}
+
 void play(harness::Game& game, harness::Seconds time) {
     Vec2 finger = kThumb;
     const auto steer = [&] {

@@ -11,6 +11,8 @@ GameScene& level();
 /// Of the frame as it stands.
 int drawCalls(harness::Game& game);
 
+/// From a level map.
+void openTurnTable(harness::Game& game);
 /// Launches the ball and keeps the paddle under it for that long, or until the level ends.
 void play(harness::Game& game, harness::Seconds time);
 /// Clears the board with the bomb, and waits for the results.
