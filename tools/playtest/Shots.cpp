@@ -34,12 +34,14 @@ namespace playtest {
 namespace {
 
 namespace tag {
-constexpr int kPowerUpIntro = 25047;
+constexpr int kPowerUpIntros[] = {25045, 25048, 25050, 25051, 25053, 25047};
 constexpr int kLaser = 12906;
 }  // namespace tag
 
 /// Long enough for a popup to come to rest.
 constexpr Seconds kSettle = 1100ms;
+/// A longer drag would turn the carousel by several cards.
+constexpr Vec2 kOneCard{45, 0};
 
 std::optional<Size> parseSize(const std::string& text) {
     std::istringstream input(text);
@@ -124,7 +126,7 @@ private:
         launchToMap(richSave(4));
         tap(shortcutButton(shortcut));
         for (int card = 1; card <= count; ++card) {
-            if (card > 1) swipeLeft();
+            if (card > 1) drag(swipeStart(), swipeStart() - kOneCard);
             shoot(sight, kSettle, std::to_string(card));
         }
     }
@@ -133,9 +135,11 @@ private:
         launchToMap(atLevel(4, {{"PropIsCanUse_7", 1}, {"PropIsCanUse_12", 1}, {"Tili", 3}}));
         tap(shortcutButton(kPowerUps));
         shoot("power-ups");
-        tapButton(tag::kPowerUpIntro);
-        shoot("power-up-intro");
-        tapButton(UpPropLayer::kOkTag);
+        for (int number = 1; const int intro : tag::kPowerUpIntros) {
+            tapButton(intro);
+            shoot("power-up-intro", kSettle, std::to_string(number++));
+            tapButton(UpPropLayer::kOkTag);
+        }
         tapButton(TopLayout::kGoldButtonTag);
         shoot("gold-store");
         tapButton(StoreLayer::kStaminaTabTag);
