@@ -37,13 +37,13 @@ void showDuring(Node* node, ActionPtr crossing, int opacity = kOpaque) {
 }
 
 /// It dashes in past the middle, drifts back and dashes out. `heading` is 1 to the right, -1 to the left.
-void addCrossingShip(Node* sky, float heading) {
+void addCrossingShip(Node* cover, float heading) {
     const Vec2 middle = hub()->visibleCenter;
     const Vec2 drift{heading * kShipDrift, 0};
     const Vec2 edge{heading * (middle.x + kShipOffscreen), 0};
 
     Armature* ship =
-        addArmature(sky, "UFO-02-TX", middle - edge + Vec2{0, hub()->designOffset.y}, kShipCruising);
+        addArmature(cover, "UFO-02-TX", middle - edge, kShipCruising);
     ship->setScaleX(heading);
     showDuring(ship,
                sequence(moveTo(kShipDashSeconds, middle + drift), moveTo(kShipDriftSeconds, middle - drift),
@@ -93,9 +93,8 @@ float covers::addSpaceship(bool backward) {
     const float heading = backward ? -1.0f : 1.0f;
     Layer* cover = addBlockingCover();
     showDuring(cover->addChild(ColorLayer::create(kClearBlack)), delay(kCrossingSeconds));
-    Sprite* sky = cover->addChild(createNightSky());
-    showDuring(sky, delay(kCrossingSeconds), kSkyOpacity);
-    addCrossingShip(sky, heading);
+    showDuring(cover->addChild(createNightSky()), delay(kCrossingSeconds), kSkyOpacity);
+    addCrossingShip(cover, heading);
     addPassingStars(cover, heading);
 
     cover->run(sequence(delay(2 * fadeSeconds() + kCrossingSeconds), removeSelf()));

@@ -19,7 +19,8 @@ constexpr int kStarsNeeded = 22572;
 
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.5f;
-constexpr int kPopupZ = 10;
+/// Over the map's own buttons.
+constexpr int kPopupZ = 21;
 
 }  // namespace
 

@@ -57,6 +57,12 @@ TEST_F(Chest, OnlyShowsWhatItHoldsWithTooFewStars) {
     EXPECT_THAT(game.host.calls, Not(Contains("toAdActivity(3)")));
 }
 
+TEST_F(Chest, CoversTheButtonsOfTheMap) {
+    openPopup(11, "reward_3='tili' value_3='3'");
+    tapButton(kGiftButton);
+    EXPECT_FALSE(hub()->giftLayer);
+}
+
 TEST_F(Chest, AsksForNoSecondAdvertisementOnceItHasPaid) {
     openPopup(12);
     tapButton(kOpenChest);
