@@ -42,8 +42,7 @@ void addCrossingShip(Node* cover, float heading) {
     const Vec2 drift{heading * kShipDrift, 0};
     const Vec2 edge{heading * (middle.x + kShipOffscreen), 0};
 
-    Armature* ship =
-        addArmature(cover, "UFO-02-TX", middle - edge, kShipCruising);
+    Armature* ship = addArmature(cover, "UFO-02-TX", middle - edge, kShipCruising);
     ship->setScaleX(heading);
     showDuring(ship,
                sequence(moveTo(kShipDashSeconds, middle + drift), moveTo(kShipDriftSeconds, middle - drift),

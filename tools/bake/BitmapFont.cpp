@@ -95,17 +95,17 @@ private:
         const double reachY =
             std::ceil(std::max(centreY - glyph.bottom, glyph.top - centreY) * size_ + margin);
         const double baseline = centreY * size_;
-        return {
-            .name = name_ + "#" + std::to_string(letter),
-            .folder = text_.file->folder,
-            .source = text_.location(),
-            .box = {-reachX, -reachY, 2 * reachX, 2 * reachY},
-            .markup = letter == '0' ? plainZero(baseline) : centred(letter, bytes, baseline),
-            .shown = readShownScale(text_)};
+        return {.name = name_ + "#" + std::to_string(letter),
+                .folder = text_.file->folder,
+                .source = text_.location(),
+                .box = {-reachX, -reachY, 2 * reachX, 2 * reachY},
+                .markup = letter == '0' ? plainZero(baseline) : centred(letter, bytes, baseline),
+                .shown = readShownScale(text_)};
     }
 
     std::string centred(char32_t letter, std::string_view bytes, double baseline) const {
-        return SvgExtractor(library_).extractLetter(text_, bytes, -measure(letter).advance / 2 * size_, baseline);
+        return SvgExtractor(library_).extractLetter(text_, bytes, -measure(letter).advance / 2 * size_,
+                                                    baseline);
     }
 
     /// The typeface's zero has a dot in it, and reads as an 8 when small. This is its O, made as narrow.
@@ -113,7 +113,8 @@ private:
         const GlyphMetrics zero = measure('0');
         const GlyphMetrics oh = measure('O');
         const double narrowing = (zero.right - zero.left) / (oh.right - oh.left);
-        return "<g transform=\"scale(" + formatNumbers({narrowing, 1}) + ")\">" + centred('O', "O", baseline) + "</g>";
+        return "<g transform=\"scale(" + formatNumbers({narrowing, 1}) + ")\">" +
+               centred('O', "O", baseline) + "</g>";
     }
 
     const SvgLibrary& library_;
