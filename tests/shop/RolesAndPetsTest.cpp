@@ -173,14 +173,12 @@ TEST_F(RolesAndPets, ACardWithoutARecordIsNotForSale) {
     game.overrideAsset("xml/petData.xml", "<pets/>");
     open(LAYER_TYPE::Roles, {{kGold, 9000}, {kDiamonds, 900}});
     swipeTo(2);
-    tapButton(CSelectRoleNew::kLevelUpTag);
-    tapButton(CSelectRoleNew::kRoleActionTag);
-    EXPECT_EQ(game.alertText(), "");
+    EXPECT_EQ(game.shown<Button>(CSelectRoleNew::kLevelUpTag), nullptr);
+    EXPECT_EQ(game.shown<Button>(CSelectRoleNew::kRoleActionTag), nullptr);
 
     tapButton(CSelectRoleNew::kBackTag);
     openScreen(LAYER_TYPE::Pets);
-    tapButton(CSelectRoleNew::kPetActionTag);
-    EXPECT_EQ(game.alertText(), "");
+    EXPECT_EQ(game.shown<Button>(CSelectRoleNew::kPetActionTag), nullptr);
     EXPECT_THAT(changes(), IsEmpty());
 }
 

@@ -22,6 +22,8 @@ constexpr ChapterTarget kTargets[] = {{1, 10, 90}, {11, 30, 70}, {31, 50, 50}};
 /// With fewer runs of each level, luck would decide.
 constexpr int kRunsToJudge = 50;
 
+constexpr engine::Size kTallPhone{1080, 2400};
+
 using Outcomes = std::span<const Outcome>;
 
 harness::Save saveBefore(int level) {
@@ -35,11 +37,12 @@ harness::Save saveBefore(int level) {
 }
 
 /// A run is the same whichever other levels and runs are played with it.
-std::optional<Outcome> play(int level, int run, std::int64_t seed) {
+std::optional<Outcome> play(int level, int run, std::int64_t seed, bool isTall) {
     engine::Random seeds((seed * 1000 + run) * 100 + level);
     const auto nextSeed = [&] { return seeds.below(1 << 30); };
     harness::Game game;
     game.seed = nextSeed();
+    if (isTall) game.framePixels = kTallPhone;
     game.launchIntoLevel(level, saveBefore(level));
 
     Bot bot(game, nextSeed());
@@ -102,6 +105,7 @@ void Campaign::declare(Options& options) {
     options.add("--levels", levels_, "One level, or a range");
     options.add("--runs", runs_, format("Runs of each level; the targets count from %d", kRunsToJudge));
     options.add("--jobs", jobs_, "Processes to play in");
+    options.addFlag("--tall", isTall_, "On a tall phone, where the ball has farther to fly");
     options.addFlag("--list", listsRuns_, "Also print every run");
 }
 
@@ -115,7 +119,7 @@ bool Campaign::run(std::int64_t seed) {
     }
 
     const auto outcomes = runInWorkers<Outcome>((last - first + 1) * runs_, jobs_, [&](int index) {
-        return play(first + index / runs_, index % runs_, seed);
+        return play(first + index / runs_, index % runs_, seed, isTall_);
     });
     if (!outcomes) return false;
     const auto ofLevels = [&](int from, int to) {

@@ -15,6 +15,7 @@ private:
     std::string levels_ = "1-50";
     int runs_ = 50;
     int jobs_ = 1;
+    bool isTall_ = false;
     bool listsRuns_ = false;
 };
 
