@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct Log {
-    std::mutex mutex;  // Sounds are decoded on a thread of their own.
+    std::mutex mutex;  // Sounds and pictures are decoded on other threads.
     LogSink sink;
     std::set<std::string> reportedAssets;
     bool verbose = false;
