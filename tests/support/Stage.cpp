@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ranges>
 
 #include "engine/base/Clock.h"
 #include "engine/gfx/Offscreen.h"
@@ -34,8 +33,8 @@ int stepsIn(Seconds time) {
 
 Node* frontmost(Node& node, const std::function<bool(Node&)>& matches) {
     if (!node.isVisible()) return nullptr;
-    for (Node* child : node.children() | std::views::reverse) {
-        if (Node* found = frontmost(*child, matches)) return found;
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        if (Node* found = frontmost(**child, matches)) return found;
     }
     return matches(node) ? &node : nullptr;
 }

@@ -55,7 +55,7 @@ FrameTimes walk(benchmark::State& state, const Road& approach, const Road& road)
 /// what it took beyond that went to other programs.
 Samples timeFrames(benchmark::State& state, const Road& approach, const Road& road) {
     FrameTimes best;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         best = walk(state, approach, road);
         state.counters["first_walk_slowest_ms"] = best.elapsed.percentile(100);
         for (int walks = 1; walks < amount(kWalks, 1); ++walks) {

@@ -36,8 +36,8 @@ std::optional<double> timeToFirstFrame() {
     const pid_t game = fork();
     if (game == 0) {
         dup2(ends[1], STDERR_FILENO);
-        _exit(execl(GAME_PROGRAM, GAME_PROGRAM, "--verbose", "--size", "480x800", "--data-dir", folder.c_str(),
-                    nullptr));
+        _exit(execl(GAME_PROGRAM, GAME_PROGRAM, "--verbose", "--size", "480x800", "--data-dir",
+                    folder.c_str(), nullptr));
     }
     close(ends[1]);
     FILE* log = fdopen(ends[0], "r");
@@ -50,7 +50,7 @@ std::optional<double> timeToFirstFrame() {
 
 void startToFirstFrame(benchmark::State& state) {
     Samples starts;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int run = 0; run < amount(15, 1); ++run) {
             const std::optional<double> elapsed = timeToFirstFrame();
             if (!elapsed) return fail(state, "the game showed no frame");
@@ -89,7 +89,7 @@ void background(benchmark::State& state) {
     if (!game || !game->adoptContext() || !game->launch(native::createApplication(), window->pixels()))
         return fail(state, "the game did not start");
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::jthread desktop([] { report(Measure::Background, minimizeAndWatch()); });
         MainLoop(*game, *window, bridge).run();
     }

@@ -79,7 +79,7 @@ void journeyMemory(benchmark::State& state) {
     };
     Samples early;
     Samples late;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.launch(harness::Game::atLevel(1, {{"Tili", 999}}));
         game.goToMap();
         for (int number = 1; number <= amount(kLevelCount, 2) && game.problems().empty(); ++number) {

@@ -13,7 +13,7 @@ constexpr int kStepsInRound = 180;
 void worstCaseStep(benchmark::State& state) {
     Samples steps;
     Samples calls;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int round = 1; round <= amount(30, 1); ++round) {
             harness::Game game;
             game.seed = round;
@@ -36,7 +36,7 @@ void worstCaseStep(benchmark::State& state) {
 BENCHMARK(worstCaseStep)->Apply(runOnce);
 
 void drawCallsInEveryLevel(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int number = 1; number <= kLevelCount; ++number) {
             harness::Game game;
             game.launchIntoLevel(number);

@@ -1,7 +1,6 @@
 #include "tools/playtest/Sights.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
@@ -158,7 +157,7 @@ bool isOnScreen(const Node& node) {
 bool collectButtons(Node& node, std::vector<Button*>& buttons) {
     if (!node.isVisible()) return true;
     const auto collectChildren = [&](bool inFront) {
-        return std::ranges::all_of(node.children() | std::views::reverse, [&](Node* child) {
+        return std::all_of(node.children().rbegin(), node.children().rend(), [&](Node* child) {
             return (child->z() >= 0) != inFront || collectButtons(*child, buttons);
         });
     };
