@@ -20,7 +20,8 @@ protected:
 TEST_F(Defeat, TheClockRatesTheTimeLeftAndEndsTheLevelASecondAfterZero) {
     game.useStage(kCornerBrick, 60);
     game.launchIntoLevel(1);
-    for (const auto& [seconds, rating] : {std::pair{48, 5}, {47, 4}, {36, 4}, {35, 3}, {23, 2}, {11, 1}, {0, 1}}) {
+    for (const auto& [seconds, rating] :
+         {std::pair{48, 5}, {47, 4}, {36, 4}, {35, 3}, {23, 2}, {11, 1}, {0, 1}}) {
         ASSERT_TRUE(game.runUntil([left = seconds] { return level().remainingTime == left; }));
         EXPECT_EQ(level().timeRating, rating) << seconds;
     }
@@ -73,7 +74,8 @@ TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
 
     tapButton(FuhuoLayer::kGiveUpButtonTag);
     ASSERT_TRUE(opens<JiesuanLayer>());
-    for (int tag : {JiesuanLayer::kScoreTag, JiesuanLayer::kContinueButtonTag, JiesuanLayer::kScoreBonusTag}) {
+    for (int tag :
+         {JiesuanLayer::kScoreTag, JiesuanLayer::kContinueButtonTag, JiesuanLayer::kScoreBonusTag}) {
         EXPECT_FALSE(game.shown<JiesuanLayer>()->child(tag)->isShown()) << tag;
     }
     tapButton(JiesuanLayer::kCloseButtonTag);

@@ -130,7 +130,8 @@ TEST_F(Drops, TimedPowerUpsRunOut) {
     enter(kCornerBrick);
     for (int id : {kPropFireBall, kPropSafetyLine, kPropMagnet, kPropLongBar, kPropSlowBall}) catchProp(id);
     const auto running = [] {
-        return model().fireBallOn + model().bottomLineOn + model().magnetOn + model().longBarOn + model().slowBallOn;
+        return model().fireBallOn + model().bottomLineOn + model().magnetOn + model().longBarOn +
+               model().slowBallOn;
     };
     EXPECT_EQ(running(), 5);
     EXPECT_TRUE(game.runUntil([&] { return running() == 0; }));

@@ -56,7 +56,8 @@ protected:
     /// Waits for the popup, and for it to have popped in.
     template <class Popup>
     bool opens() {
-        const bool opened = game.runUntil([this] { return game.shown<Popup>() && !engine::director().isFading(); });
+        const bool opened =
+            game.runUntil([this] { return game.shown<Popup>() && !engine::director().isFading(); });
         game.runFor(600ms);
         return opened;
     }

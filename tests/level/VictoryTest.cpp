@@ -50,8 +50,9 @@ TEST_F(Victory, ALevelIsPaidForPlayedWonAndSaved) {
     EXPECT_TRUE(reachesMap());
 
     game.restart();
-    const Save expected = {{"BestLevel", 2},        {"isUnLocked_2", 1}, {"bestStars_1", 2},
-                           {"bestScores_1", score}, {"TotalStars", 2},   {"MyGameGolds", goldBefore + gold},
+    const Save expected = {{"BestLevel", 2},   {"isUnLocked_2", 1},
+                           {"bestStars_1", 2}, {"bestScores_1", score},
+                           {"TotalStars", 2},  {"MyGameGolds", goldBefore + gold},
                            {"Tili", 19}};
     for (const auto& [key, value] : expected) EXPECT_EQ(game.saved(key), value) << key;
 }
@@ -103,7 +104,8 @@ TEST_F(Victory, CertainLevelsUnlockAPropOnce) {
     struct Case {
         int level, prop, upgrades;
     };
-    const Case cases[] = {{3, 15, 3}, {5, 12, 3}, {9, 18, 3}, {15, 1, 3}, {20, 3, 3}, {25, 2, 1}, {30, 7, 3}, {25, 2, 1}};
+    const Case cases[] = {{3, 15, 3}, {5, 12, 3}, {9, 18, 3}, {15, 1, 3},
+                          {20, 3, 3}, {25, 2, 1}, {30, 7, 3}, {25, 2, 1}};
     for (const Case& unlock : cases) {
         enter(kCornerBrick, unlock.level);
         level().gameVictory();
