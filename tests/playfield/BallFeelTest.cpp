@@ -154,7 +154,8 @@ TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
 }
 
 TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
-    play(brickAt(7, 5, kGridHeiWuShi));
+    // The shots take 1200 s, and the clock must not end the level first.
+    playExactly(brickAt(7, 5, kGridHeiWuShi) + brickAt(14, 19, kGridGreen), 1, {}, 1500);
     GridBall& monster = *model().monsters.front();
     for (int shot = 0; shot < 600; ++shot) {
         const float side = shot % 2 == 0 ? 1 : -1;
