@@ -139,6 +139,11 @@ TEST_F(LifeCycle, SoundThatWasSwitchedOffStaysOff) {
     hub()->getManageMusic()->resumeMusic();
     EXPECT_EQ(game.audio.music, ManageMusic::soundMenuBGM);
     EXPECT_TRUE(game.audio.musicLoops);
+
+    hub()->setSoundIsOn(false);
+    EXPECT_FALSE(hub()->getSoundIsOn() || game.audio.isMusicPlaying());
+    hub()->setSoundIsOn(true);
+    EXPECT_TRUE(hub()->getSoundIsOn() && game.audio.isMusicPlaying());
 }
 
 TEST_F(LifeCycle, EntryPointsAreHarmlessBeforeTheLaunchAndAfterTheEnd) {

@@ -1,6 +1,8 @@
 #include "core/MouseJointLayer.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
+#include "level/GameScene.h"
+#include "shop/StoreLayer.h"
 #include "tests/support/Fixtures.h"
 
 using namespace engine;
@@ -58,6 +60,15 @@ TEST_F(SharedWidgets, TopBarOpensTheStoreFromTheEdgesOfAWideScreen) {
     EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Store);
     EXPECT_EQ(game.saved("GoTilisStore"), 1);
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundTiliAnNiu);
+}
+
+TEST_F(SharedWidgets, TopBarOpensTheLevelsOwnStoreInsideALevel) {
+    game.launchIntoLevel(1);
+    hub()->getGameScene()->changeToFuhuoLayer();
+    game.tap(barButton(TopLayout::kDiamondButtonTag));
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelStore);
+    EXPECT_TRUE(hub()->getGameScene()->storeLayer->isVisible());
+    EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundJinbiWav);
 }
 
 TEST_F(SharedWidgets, TopBarAnswersAnAlertWithTheStorePageThatItWasGiven) {

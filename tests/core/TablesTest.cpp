@@ -62,6 +62,8 @@ TEST_F(Tables, StagesAreCutIntoBricksStarsAndGoals) {
     EXPECT_EQ(info.time, 90);
     EXPECT_EQ(info.rowCount, 3);
     EXPECT_THAT(info.grid, ElementsAre(ElementsAre(0, 19, 5, -1), ElementsAre(14, 0, 3, 2), ElementsAre(0)));
+    EXPECT_THAT(info.getSingleGridData(1), ElementsAre(14, 0, 3, 2));
+    EXPECT_THAT(info.getSingleGridData(3), IsEmpty());
     EXPECT_EQ(std::tuple(info.starScore1, info.starScore2, info.starScore3), std::tuple(500, 1500, 3000));
     EXPECT_EQ(std::tuple(info.endTermScore, info.endTermPicture), std::tuple(-1, 0));
     EXPECT_THAT(info.endTermTargets, ElementsAre(Pair(5, 4), Pair(7, 3)));
