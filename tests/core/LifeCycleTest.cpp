@@ -144,6 +144,8 @@ TEST_F(LifeCycle, SoundThatWasSwitchedOffStaysOff) {
     EXPECT_FALSE(hub()->getSoundIsOn() || game.audio.isMusicPlaying());
     hub()->setSoundIsOn(true);
     EXPECT_TRUE(hub()->getSoundIsOn() && game.audio.isMusicPlaying());
+    hub()->getManageMusic()->setMusicVolume(0.5f);
+    EXPECT_EQ(game.audio.musicVolume, 0.5f);
 }
 
 TEST_F(LifeCycle, EntryPointsAreHarmlessBeforeTheLaunchAndAfterTheEnd) {
