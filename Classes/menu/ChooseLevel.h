@@ -84,7 +84,9 @@ private:
     void addScenery();
     void initScrollView();
     void initLevel(const BigLevelConfig& chapter);
-    void addMarker(const LevelConfig& config, int indexInChapter);
+    /// Where the level's marker and the ship on it stand: a map without scenery lines them up.
+    engine::Vec2 placeOf(const LevelConfig& config) const;
+    void addMarker(const LevelConfig& config);
     void addChests();
     /// On the screen, after scaling.
     float shownMapHeight() const { return mapHeight * mapLayout->scale(); }

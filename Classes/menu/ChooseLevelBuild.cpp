@@ -128,20 +128,24 @@ void ChooseLevel::initLevel(const BigLevelConfig& chapter) {
     const int first = levelsBefore(mapNum) + 1;
     for (int level = first; level < first + chapter.levels && level <= highestLevel(); ++level) {
         if (const LevelConfig* config = LevelDict::getInstance()->getLevelConfig(level)) {
-            addMarker(*config, level - first);
+            addMarker(*config);
         } else {
             logError("Level %d has no row, and so no marker", level);
         }
     }
 }
 
-void ChooseLevel::addMarker(const LevelConfig& config, int indexInChapter) {
+Vec2 ChooseLevel::placeOf(const LevelConfig& config) const {
+    if (mapOf(mapNum).scenery) return {config.posX, config.posY};
+    return {kDesignWidth / 2, kColumnSpacing * static_cast<float>(config.level - levelsBefore(mapNum))};
+}
+
+void ChooseLevel::addMarker(const LevelConfig& config) {
     LevelUI* marker = levelMarkers.emplace_back(new LevelUI());
     marker->initLayout(config.level, CommonFunc::loadBestStars(config.level),
                        CommonFunc::loadLevelState(config.level));
 
-    const Vec2 inColumn{kDesignWidth / 2, kColumnSpacing * static_cast<float>(indexInChapter + 1)};
-    marker->node->setPosition(mapOf(mapNum).scenery ? Vec2{config.posX, config.posY} : inColumn);
+    marker->node->setPosition(placeOf(config));
     marker->node->shift({config.isBoss ? kBossMarkerShift : kMarkerShift, 0});
     marker->node->setScale(config.isBoss ? kBossMarkerScale : kMarkerScale);
     mapLayout->addChild(marker->node, z::kMarkers);

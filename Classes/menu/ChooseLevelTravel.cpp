@@ -108,7 +108,7 @@ void ChooseLevel::placeShip(const BigLevelConfig& chapter) {
 void ChooseLevel::setFeiChuanPos(int level) {
     const LevelConfig* config = LevelDict::getInstance()->getLevelConfig(level);
     if (!config) return;
-    ship->setPosition({config->posX, config->posY});
+    ship->setPosition(placeOf(*config));
     ship->play(kIdle);
     shipLevel = level;
 }
@@ -121,8 +121,7 @@ void ChooseLevel::enterLevel(int level) {
 
     const BigLevelConfig* next = BigLevelDict::getInstance()->getLevelConfig(mapNum + 1);
     const bool throughPortal = next && next->firstLevel == level;
-    const Flight flight{level, throughPortal ? nextPortal->position() : Vec2{config->posX, config->posY},
-                        throughPortal};
+    const Flight flight{level, throughPortal ? nextPortal->position() : placeOf(*config), throughPortal};
 
     if (!inputBlocker) inputBlocker = CommonFunc::addSwllowLayer(kBlockerZ, menu->topLayout, 0);
     shipFlightPending = true;
