@@ -97,6 +97,22 @@ TEST_F(DailyGift, PaysWhatItShowsAfterItsAdvertisementOnceADay) {
     EXPECT_TRUE(game.shown(kGiftButton) && game.shown("dailyGift"));
 }
 
+TEST_F(DailyGift, PaysForAnAdvertisementThatEndsAfterThePopupHasGone) {
+    launchToMap(1, {{"MyGameGolds", 0}});
+    const ExchangeInfo& gift = *ExchangeDict::getInstance()->getStoreInfo(0)->getExchangeInfoFromID(19);
+    openWith(kGiftButton);
+    tapButton(kTakeGift);
+    tapButton(kTakeGift);
+    EXPECT_THAT(game.host.calls, Contains("toAdActivity(4)").Times(2));
+    tapButton(kCloseGift);
+    EXPECT_EQ(hub()->gold, 0);
+
+    native::clickAD(kAdDailyGift);
+    game.step();
+    EXPECT_EQ(hub()->gold, gift.Goods);
+    EXPECT_FALSE(game.shown(kGiftButton));
+}
+
 TEST_F(DailyGift, OpensFromItsPictureOnEveryScreenAndBlocksWhatIsBelow) {
     for (const Size frame : {Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}}) {
         game.framePixels = frame;
