@@ -20,7 +20,7 @@ protected:
 TEST_F(Board, IsLaidOutFromTheStageAndSkipsWhatLiesOutside) {
     enter(brick(0, 0, kGridBig) + brick(1, 1) + brick(5, 0, kGridFirstTaller, kPropMagnet) +
           brick(14, 19, kGridFirstSquare) + brick(7, 7, 28) + brick(8, 7, 99) + brick(15, 3) + brick(3, 20) +
-          brick(9, 9, kGridTaiKongRen));
+          brick(9, 9, kGridTaiKongRen) + brick(6, 6, kGridNothing));
 
     EXPECT_EQ(cell(0, 0).node->position(), (model().getGridShowPosition(0, 0) + Vec2{48, 46}));
     EXPECT_EQ(cell(5, 0).node->position(), (model().getGridShowPosition(5, 0) + Vec2{16, 34}));

@@ -100,6 +100,18 @@ TEST_F(Defeat, TheFirstBombIsFreeAndWinsEvenWithNoTimeLeft) {
     EXPECT_TRUE(game.runUntil([] { return level().isWon; }));
 }
 
+TEST_F(Defeat, TheBombBlowsTheTargetsAway) {
+    game.useStage(brick(1, 5) + brick(3, 5, kGridBlue) + brick(4, 5, kGridBlue) + kCornerBrick, 1,
+                  "-1;0;5,1|2,2");
+    game.launchIntoLevel(1);
+    ASSERT_TRUE(opens<FuhuoLayer>());
+    tapButton(FuhuoLayer::kBombButtonTag);
+    ASSERT_TRUE(game.runUntil([] { return level().isWon; }));
+    for (const char* item : {"target_2_1", "target_2_2"}) {
+        EXPECT_EQ(game.shown(item)->child<BitmapLabel>("BitmapLabel_16")->text(), "0") << item;
+    }
+}
+
 TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     runOutOfTime({{"MyGameDiamonds", 29}, {"zhadanFREE", 1}});
     tapButton(FuhuoLayer::kBombButtonTag);

@@ -143,6 +143,9 @@ TEST_F(LevelStart, ALevelWithoutAStageIsRefusedBeforePayment) {
 TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
     const std::pair<int, Slot> lessons[] = {{2, kFireBall}, {4, kBullets}, {6, kLongBar}, {8, kGoldBonus}};
     game.framePixels = {1080, 2400};
+    game.useStage(kCornerBrick);
+    game.launch(Game::atLevel(2, {{"CurGuideType", 0}}));
+    EXPECT_EQ(game.saved("CurGuideType"), 1) << "a new player is given the first step";
     int step = 0;
     for (const auto& [number, slot] : lessons) {
         SCOPED_TRACE(number);

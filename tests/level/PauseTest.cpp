@@ -50,6 +50,27 @@ TEST_F(Pause, HoldsBallAndClockAndContinuesAtNormalSpeed) {
     EXPECT_NE(ball.position(), place);
 }
 
+TEST_F(Pause, NineTenthsOfTheSpeedIsStillSlowMotion) {
+    enter(kCornerBrick);
+    for (const auto& [scale, normal] : {std::pair{0.2f, false}, {0.9f, false}, {0.91f, true}, {1.0f, true}}) {
+        level().setTimeScale(scale);
+        EXPECT_EQ(level().isNormalSpeed, normal) << scale;
+        EXPECT_EQ(view().slowMotionLayer->isShown(), !normal) << scale;
+        EXPECT_EQ(director().timeScale(), scale);
+    }
+}
+
+TEST_F(Pause, TheFrameLoopTimesItsStepsOnlyInAVerboseLog) {
+    enter(kCornerBrick);
+    game.step();
+    EXPECT_FALSE(game.logged("BALLTIME"));
+    setVerboseLog(true);
+    game.step();
+    for (const char* step : {"BALLTIME : ", "GRIDBALLTIME : ", "GOLDTIME : ", "PROPTIME : ", "gridTIME : "}) {
+        EXPECT_TRUE(game.logged(step)) << step;
+    }
+}
+
 TEST_F(Pause, ReplayAndExitLeadToTheMapOfTheLevel) {
     enter(kCornerBrick, 12);
     pressPause();
@@ -62,6 +83,7 @@ TEST_F(Pause, ReplayAndExitLeadToTheMapOfTheLevel) {
     EXPECT_EQ(game.saved("Tili"), 18);
     pressPause();
     tapButton(PauseLayer::kExitButtonTag);
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause) << "until the map takes over";
     EXPECT_TRUE(reachesMap());
     EXPECT_FALSE(game.shown<TaskLayer>());
 }
