@@ -121,6 +121,40 @@ TEST_F(Hud, ShowsTheClockAndWarnsOfTheLastSeconds) {
     }
 }
 
+class OnAScreen : public Hud, public testing::WithParamInterface<Size> {};
+
+TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
+    game.framePixels = GetParam();
+    play();
+    const Vec2 topLeft{field::left(), hub()->visibleSize.height};
+    EXPECT_THAT(view().starBar->worldPosition() - topLeft, IsNear(Vec2{76, -62}, 0.01f));
+    EXPECT_THAT(view().hudRoot->child("lifeNum")->worldPosition(), IsNear(Vec2{field::left(), 0}, 0.01f));
+
+    // The borders stand just outside the field, where the walls turn the ball.
+    std::vector<float> borders;
+    for (const auto& child : view().children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (sprite && sprite->picture().name == "ui/game/biank00.png")
+            borders.push_back(sprite->boundingBox().x);
+    }
+    // On a screen no wider than the field they would be out of sight.
+    const std::vector<float> expected =
+        field::left() >= 1 ? std::vector{field::left() - 8, field::right()} : std::vector<float>{};
+    EXPECT_EQ(borders, expected);
+    for (const float side : {-1.0f, 1.0f}) {
+        throwBall({field::centerX(), 500 + hub()->designOffset.y}, {side, 0.2f}, Ball::kTopSpeed);
+        ASSERT_TRUE(game.runUntil([side] { return velocityOf(ball()).x * side < 0; }, 2s));
+        const float reach = field::kBallRadius + field::kWallInset;
+        EXPECT_NEAR(ball().node->x(), side < 0 ? field::left() + reach : field::right() - reach, 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnAScreen, testing::Values(Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}),
+                         [](const auto& size) {
+                             return format("%dx%d", static_cast<int>(size.param.width),
+                                           static_cast<int>(size.param.height));
+                         });
+
 TEST_F(Hud, TheStarBarCreepsAndLightsItsMarks) {
     play();
     view().addStars(0.55f);

@@ -124,6 +124,19 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
         {"next digit", [=] { GameLayer::addScoreSingleNum(&view(), digit, digit); },
          [=] { return digit->x() == 9; }},
         {"holes placed anew", [] { view().addWormHole(); }, [=] { return hole->x() > 0; }},
+        {"grid ball blown away",
+         [] {
+             Grid blown(scene());
+             blown.gridType = kGridCcd;
+             blown.center = {200, 400};
+             blown.deadType = kDeadByBomb;
+             blown.boomOrigin = {168, 424};
+             scene().addGridBall(&blown);
+         },
+         [] {
+             return !model().gridBalls.empty() &&
+                    velocityOf(*model().gridBalls.back()).distance(Vec2{80, -60}) < 1;
+         }},
         {"laser button", [=] { view().jiguangBtn(digit); },
          [=] { return scene().isWon && !digit->isVisible(); }},
     };
