@@ -82,7 +82,9 @@ void ChooseBigLevel::initButtons() {
 }
 
 void ChooseBigLevel::initMapScrollView() {
-    mapCount = static_cast<int>(BigLevelDict::getInstance()->getLevelsMap().size());
+    // Up to the last chapter, so that one without its row leaves a gap and not the end out.
+    const auto& chapters = BigLevelDict::getInstance()->getLevelsMap();
+    mapCount = chapters.empty() ? 0 : chapters.rbegin()->first;
     createMapPoint(mapCount);
     setCurrentPoint(currentMap);
 

@@ -72,6 +72,20 @@ TEST_F(ChapterSelect, HandlesFiveChapters) {
     EXPECT_EQ(map().ship->position(), Vec2(240, 240));
 }
 
+TEST_F(ChapterSelect, KeepsThePlaceOfAChapterWithoutItsRow) {
+    game.overrideAsset("xml/biglevel.xml",
+                       "<chapters><data id='1' levelName='N_TX' firstLevel='1' levels='10'/>"
+                       "<data id='3' levelName='Q_TX' firstLevel='11' levels='20'/></chapters>");
+    launchToChapters(15);
+    EXPECT_TRUE(game.logged("Chapter 2 has no row"));
+    EXPECT_EQ(currentDotX(), 260);
+    EXPECT_FALSE(game.shown(kTurnTableButton));
+
+    game.goToMap();
+    EXPECT_EQ(map().mapNum, 3);
+    EXPECT_TRUE(map().markerOf(15));
+}
+
 TEST_F(ChapterSelect, AsksOnceBeforeLoggingOut) {
     launchToChapters(1);
     tapCornerBack();
