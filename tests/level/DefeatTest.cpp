@@ -45,6 +45,8 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     EXPECT_FALSE(game.shown<NewbieGuide>());
     tapButton(FuhuoLayer::kReviveButtonTag);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
+    EXPECT_EQ(game.saved("openFuhuo"), 1);
+    EXPECT_EQ(game.saved("BuyFuhuo"), 1);
     EXPECT_EQ(level().lives, 1);
     EXPECT_TRUE(cell(0, 19).gridIsValid());
 

@@ -46,8 +46,12 @@ TEST_F(LevelStart, ShowsTheLevelAndItsStarsAndClosesForNothing) {
 
 TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     open(8, {{"MyGameDiamonds", 65}, {"MyGameGolds", 900}, {"jinbi", 1}});
-    for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) tapButton(slot);
+    for (int slot : {kFireBall, kFireBall, kFireBall, kBullets, kLongBar, kGoldBonus}) tapButton(slot);
     game.startLevel();
+    const Save reported = {{"clickhuoqiu", 2}, {"clickzidan", 1}, {"clickjiachang", 1},
+                           {"clickjinbi", 1},  {"Buyhuoqiu", 1},  {"BuyZiDan", 1},
+                           {"BuyJiaChang", 1}, {"BuyJinBi", 1},   {"MaoXianGame", 1}};
+    for (const auto& [event, times] : reported) EXPECT_EQ(game.saved(event), times) << event;
 
     EXPECT_EQ(game.saved("MyGameDiamonds"), 5);
     EXPECT_EQ(game.saved("MyGameGolds"), 100);
