@@ -54,7 +54,25 @@ protected:
     Random random{7};
 };
 
-TEST_F(BallFeel, AFlatRowIsAMirrorAtEverySeam) {
+/// The field is pinned to the top of the screen and the paddle to the design box, so the walls differ.
+class BallFeelOnAScreen : public BallFeel, public testing::WithParamInterface<Size> {
+protected:
+    void play(const std::string& bricks) {
+        game.framePixels = GetParam();
+        BallFeel::play(bricks);
+    }
+    /// From the lower left corner of the grid.
+    static Vec2 inGrid(float x, float y) { return {model().gridBeginX + x, model().gridBeginY + y}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BallFeelOnAScreen,
+                         testing::Values(Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}),
+                         [](const auto& size) {
+                             return format("%dx%d", static_cast<int>(size.param.width),
+                                           static_cast<int>(size.param.height));
+                         });
+
+TEST_P(BallFeelOnAScreen, AFlatRowIsAMirrorAtEverySeam) {
     play(rowOf(kGridGray, 8));
     makeBricksLast();
     const Rect row = brick(7, 8).getBoundingBox();
@@ -91,13 +109,13 @@ TEST_F(BallFeel, BricksThatBreakAreAMirrorToo) {
     }
 }
 
-TEST_F(BallFeel, AtTopSpeedItStaysOutOfWallsAndBricksAndNeverStops) {
+TEST_P(BallFeelOnAScreen, AtTopSpeedItStaysOutOfWallsAndBricksAndNeverStops) {
     play(rowOf(kGridGray, 0) + rowOf(kGridGray, 6, 2, 12) + brickAt(0, 10, 20) + brickAt(4, 10, 16) +
          brickAt(6, 10, 16) + brickAt(8, 12, 17) + brickAt(10, 13, 18) + brickAt(13, 9, 11) +
          brickAt(7, 18, 27));
     makeBricksLast();
     for (int shot = 0; shot < 40; ++shot) {
-        throwBall({random.between(40, 440), shot % 2 == 0 ? 330.0f : 630.0f}, anyDirection(),
+        throwBall(inGrid(random.between(40, 440), shot % 2 == 0 ? 80.0f : 380.0f), anyDirection(),
                   Ball::kTopSpeed);
         for (int frame = 0; frame < 600; ++frame) {
             game.step();
@@ -107,11 +125,11 @@ TEST_F(BallFeel, AtTopSpeedItStaysOutOfWallsAndBricksAndNeverStops) {
     }
 }
 
-TEST_F(BallFeel, MonstersAndMovingBricksCannotPressItIntoAnything) {
+TEST_P(BallFeelOnAScreen, MonstersAndMovingBricksCannotPressItIntoAnything) {
     play(rowOf(kGridGray, 0) + rowOf(kGridGray, 8) + brickAt(3, 3, kGridMoverAcross) +
          brickAt(10, 2, kGridMoverUpDown) + brickAt(7, 5, kGridHeiWuShi) + brickAt(1, 6, kGridTaiKongRen));
     makeBricksLast();
-    throwBall({200, 300}, {1, 2}, Ball::kTopSpeed);
+    throwBall(inGrid(200, 50), {1, 2}, Ball::kTopSpeed);
     for (int frame = 0; frame < 30000; ++frame) {
         game.step();
         ASSERT_TRUE(ballIsSound(5)) << frame;
@@ -120,8 +138,8 @@ TEST_F(BallFeel, MonstersAndMovingBricksCannotPressItIntoAnything) {
     }
 }
 
-TEST_F(BallFeel, ThePaddleReturnsEveryBallThatLandsOnIt) {
-    play();
+TEST_P(BallFeelOnAScreen, ThePaddleReturnsEveryBallThatLandsOnIt) {
+    play("");
     for (int shot = 0; shot < 600; ++shot) {
         const float angle = radians(random.between(-70, 70));
         const Vec2 direction{std::sin(angle), -std::cos(angle)};
@@ -135,13 +153,13 @@ TEST_F(BallFeel, ThePaddleReturnsEveryBallThatLandsOnIt) {
     }
 }
 
-TEST_F(BallFeel, ShovedIntoAWallByThePaddleItGetsAway) {
-    play();
+TEST_P(BallFeelOnAScreen, ShovedIntoAWallByThePaddleItGetsAway) {
+    play("");
     for (int shot = 0; shot < 600; ++shot) {
         const float side = shot % 2 == 0 ? 1 : -1;
         const float shove = side * random.between(5, 120);
-        moveBarTo(240 + side * 110);
-        throwBall({240 + side * random.between(190, 219), model().barY + random.between(-8, 30)},
+        moveBarTo(field::centerX() + side * 110);
+        throwBall({field::centerX() + side * random.between(190, 219), model().barY + random.between(-8, 30)},
                   {random.between(-1, 1), -1}, random.between(200, 600));
         const auto isAway = [&] { return std::abs(ball().node->y() - model().barY) > 45; };
         for (int frame = 0; !isAway(); ++frame) {
