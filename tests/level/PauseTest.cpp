@@ -100,6 +100,8 @@ TEST_F(Pause, TheSwitchesShowAndSaveTheSoundSettings) {
             EXPECT_EQ(game.shown<Button>(tag)->isBright(), on);
         }
     }
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundKaiguan), 3)
+        << "the click comes before the effects are on";
     EXPECT_EQ(game.audio.music, ManageMusic::soundGameBGM);
     EXPECT_TRUE(game.audio.isMusicPlaying());
 }
