@@ -39,10 +39,12 @@ constexpr Cake kCakes[] = {
     {"qiaokel", 3, {{2, 1}, {3, 2}, {4, 3}}},
     {"tangguo", 3, {{2, 1}, {3, 2}, {4, 3}}},
 };
-enum CakePart { kCakeBody = 1, kCakeFace = 2, kCakeHurtFace = 3 };
+enum CakePart { kCakeBody = 1, kCakeFace = 2, kCakeHurtFace = 3, kCakeBlinkingFace = 4 };
 
 constexpr float kPulseScale = kFieldArtScale * 1.1f;
 constexpr float kWinceSeconds = 0.2f;
+constexpr float kBlinkInterval = 3.4f;
+constexpr float kBlinkSeconds = 0.15f;
 constexpr float kDebrisSeconds = 1;
 
 const Cake& cakeOf(int type) {
@@ -57,6 +59,18 @@ Sprite* stackOn(Node* body, const std::string& picture) {
     Sprite* layer = body->addChild(Sprite::create(picture));
     layer->setAnchor({0, 0});
     return layer;
+}
+
+/// Now and then the face shuts its eyes, unless it is wincing.
+void keepBlinking(Sprite* face, int type) {
+    face->timers().every("blink", kBlinkInterval, [face, type](float) {
+        if (face->picture().name != cakePicture(type, kCakeFace)) return;
+        face->setPicture(cakePicture(type, kCakeBlinkingFace));
+        face->timers().after("open", kBlinkSeconds, [face, type](float) {
+            if (face->picture().name == cakePicture(type, kCakeBlinkingFace))
+                face->setPicture(cakePicture(type, kCakeFace));
+        });
+    });
 }
 
 }  // namespace
@@ -74,7 +88,9 @@ Node* GameLayer::createBrickPicture(GridType type, int faceTag) {
     if (!isCakeType(type)) return createPicture(getSpriteNameWithGridType(type));
     Node* body = createBossSprite(Sprite::create(cakePicture(type, kCakeBody)), type);
     body->setScale(kFieldArtScale);
-    stackOn(body, cakePicture(type, kCakeFace))->setTag(faceTag);
+    Sprite* face = stackOn(body, cakePicture(type, kCakeFace));
+    face->setTag(faceTag);
+    keepBlinking(face, type);
     return body;
 }
 

@@ -109,6 +109,30 @@ TEST_F(Bricks, ACakeLosesItsToppingsAsItIsHit) {
     }
 }
 
+TEST_F(Bricks, ACakeBlinksNowAndThenButNeverCutsAWinceShort) {
+    play(brickAt(6, 5, kGridFirstCake));
+    Grid& cake = brick(6, 5);
+    const auto* face = cake.node->findChild<Sprite>(cake.node->tag());
+    ASSERT_NE(face, nullptr);
+    const auto shows = [face](const char* look) {
+        return face->picture().name == format("ui/game/bossGrid/dangao%s.png", look);
+    };
+    const char* kOpen = "002";
+    const char* kWince = "003";
+    const char* kShut = "004";
+
+    timeUntil([&] { return shows(kOpen); });
+    EXPECT_NEAR(timeUntil([&] { return shows(kShut); }), 3.25f, 0.05f);
+    EXPECT_NEAR(timeUntil([&] { return shows(kOpen); }), 0.15f, 0.03f);
+    // Struck in mid-blink: the wince holds its full time, and the eyes are open after it.
+    game.runFor(3.3s);
+    ASSERT_TRUE(shows(kShut));
+    cake.gridIsHited(&ball(), false);
+    EXPECT_TRUE(shows(kWince));
+    EXPECT_NEAR(timeUntil([&] { return !shows(kWince); }), 0.2f, 0.03f);
+    EXPECT_TRUE(shows(kOpen));
+}
+
 TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
     play(brickAt(5, 5, kGridBomb) + brickAt(6, 6, kGridGray) + brickAt(7, 5, kGridRed));
     brick(5, 5).gridIsHited(&ball(), false);
