@@ -176,6 +176,7 @@ void ChooseBigLevel::enterChooseLevel(int chapter) {
     Node* planet = pageView->getPageAtIndex(chapter - 1);
     // A second finger can ask again from under the clouds.
     if (!menu || !planet || diving_ || chapter > lastOpenChapter()) return;
+    if (!BigLevelDict::getInstance()->getLevelConfig(chapter)) return;
 
     const float seconds = hub()->addLoadingLayer_yun();
     diving_ = true;

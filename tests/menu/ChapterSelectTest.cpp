@@ -80,7 +80,13 @@ TEST_F(ChapterSelect, KeepsThePlaceOfAChapterWithoutItsRow) {
     EXPECT_TRUE(game.logged("Chapter 2 has no row"));
     EXPECT_EQ(currentDotX(), 260);
     EXPECT_FALSE(game.shown(kTurnTableButton));
+    swipe(60);
+    EXPECT_EQ(currentDotX(), 240);
+    tapButton(ChooseBigLevel::kStartButtonTag);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(screen(), CurrentLayerTag::ChapterSelect);
 
+    swipe(-60);
     game.goToMap();
     EXPECT_EQ(map().mapNum, 3);
     EXPECT_TRUE(map().markerOf(15));
