@@ -75,12 +75,17 @@ bool isPng(const std::string& file) {
 
 /// For a PNG, this may run on any thread.
 Decoded decode(const std::string& file, bool sharp) {
-    std::optional<std::string> path = sharp ? std::nullopt : files().locate("half/" + file);
-    if (!path) path = files().locate(file);
+    // The log names the file that was read, which may be the half-size one.
+    std::string asset = "half/" + file;
+    std::optional<std::string> path = sharp ? std::nullopt : files().locate(asset);
+    if (!path) {
+        asset = file;
+        path = files().locate(asset);
+    }
     Surface image;
     if (path) image = isPng(file) ? decodePng(*path) : decodeJpeg(*path);
     if (!image) {
-        logBadAsset(file, path ? "not a picture" : "no such file");
+        logBadAsset(asset, path ? "not a picture" : "no such file");
         return {};
     }
     const bool opaque =

@@ -162,16 +162,21 @@ TEST_F(Drawing, RunsAShaderEffectWithItsUniforms) {
 TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
     const Picture broken = pictureFile("broken.png", {kGreen});
     stage.overrideAsset("broken.png", "\x89PNG");
+    const Picture brokenHalf = pictureFile("sky.png", {kGreen});
+    stage.overrideAsset("half/sky.png", "\x89PNG");
     stage.overrideAsset("broken.fsh", "void main( {");
     stage.expectProblem("broken.");
+    stage.expectProblem("half/sky.png");
     const auto effect = std::make_shared<ShaderEffect>(ShaderEffect{"broken.fsh", {}});
     list.addPicture(pictureFile("red.png", {kRed}), kWhole, {}, {{}, 1, false, effect});
     list.addPicture(broken, kWhole, {}, {});
+    list.addPicture(brokenHalf, kWhole, {}, {});
 
     capture();
     EXPECT_EQ(pixelAt(capture(), 50, 50), kRed);
-    EXPECT_THAT(stage.log(), testing::UnorderedElementsAre(testing::HasSubstr("broken.fsh"),
-                                                           testing::HasSubstr("broken.png")));
+    EXPECT_THAT(stage.log(), testing::UnorderedElementsAre(testing::StartsWith("broken.fsh"),
+                                                           testing::StartsWith("broken.png"),
+                                                           testing::StartsWith("half/sky.png")));
 }
 
 }  // namespace
