@@ -4,6 +4,7 @@
 
 #include "core/Screens.h"
 #include "core/roleDataDict.h"
+#include "playfield/FieldCodes.h"
 #include "shop/CSelectRoleNew.h"
 
 using namespace engine;
@@ -91,6 +92,7 @@ void CSelectRoleNew::describeRole(int id) {
         rolePanel_->child(format("unlock_%d", each))->setVisible(each == id && !owns(id));
     }
     for (const char* name : {"role5UP", "role5Bottom"}) comparison_->child(name)->setVisible(id == kStarRole);
+    comparison_->child("perLevel")->setVisible(id == kRoleFinn);
     showExtraLives(0);
 }
 

@@ -16,7 +16,9 @@ constexpr int kCurrentValue = 18724;
 constexpr int kNextValue = 18722;
 constexpr int kLevelUpCost = 5602;
 constexpr int kTopLevelMark = 19579;
+constexpr int kLockPanel = 18696;
 constexpr int kLockText = 18698;
+constexpr int kStarCounter = 18699;
 constexpr int kStarTotal = 18700;
 constexpr int kPortrait = 18703;
 }  // namespace tag
@@ -120,6 +122,9 @@ TEST_F(RolesAndPets, TheFourthPetPutsRoleThreeOnOffer) {
     open(LAYER_TYPE::Pets, {{kDiamonds, 70}, {"PetIsUnLocked_2", 1}, {"PetIsUnLocked_3", 1}});
     swipeTo(6);
     EXPECT_EQ(labelText("time"), "9");
+    // A pet that is not owned has no lock on its card, only a price and a buy caption on the panel.
+    EXPECT_FALSE(card(6)->child(tag::kLockPanel)->isVisible() ||
+                 card(6)->child(tag::kStarCounter)->isVisible());
     tapButton(CSelectRoleNew::kPetActionTag);
     answer(true);
     EXPECT_EQ(changes(), (Save{{kDiamonds, 10},
@@ -299,10 +304,11 @@ TEST_F(RolesAndPets, RoleFiveShowsTheStarTotalUntilOwnedAndThenItsThreeBonuses) 
 
 TEST_F(RolesAndPets, ThePanelFollowsTheCardInTheMiddleOnATallScreen) {
     game.framePixels = {1080, 2400};
-    open(LAYER_TYPE::Roles, {});
+    open(LAYER_TYPE::Roles, {{"RoleIsUnLocked_4", 1}, {"RoleIsCanBut_4", 1}});
     for (int id : {2, 3, 4, 5, 6, 5, 4, 3, 2, 1}) {
         swipeTo(id);
         EXPECT_TRUE(game.shown(format("bar_%d", id))) << id;
+        EXPECT_EQ(game.shown("perLevel") != nullptr, id == 4) << "only Finn's bonus grows with the level";
         EXPECT_FLOAT_EQ(card(id)->worldPosition().x, hub()->visibleCenter.x);
         EXPECT_EQ(card(id)->child(tag::kPortrait)->opacity(), 255);
         const Node* neighbour = card(id == 1 ? 2 : id - 1);

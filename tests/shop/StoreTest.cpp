@@ -139,4 +139,17 @@ TEST_F(StoreScreen, InALevelItClosesWhateverTheCurrentScreenIs) {
     }
 }
 
+TEST_F(StoreScreen, KeepsOneBlockerHoweverOftenItIsAskedFor) {
+    launchOnMap();
+    auto* store = StoreLayer::create();
+    const auto blockers = [store] {
+        return std::ranges::count_if(store->children(),
+                                     [](Node* child) { return child->name() == "SWLLOWLAYER"; });
+    };
+    for (const bool on : {true, true, false, false}) {
+        store->setSwllowLayer(on);
+        EXPECT_EQ(blockers(), on ? 1 : 0);
+    }
+}
+
 }  // namespace

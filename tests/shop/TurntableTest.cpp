@@ -76,6 +76,7 @@ TEST_F(Turntable, EachKindOfRewardIsCreditedAndKept) {
         {sureSector(2, "gold", 500), {{kGold, 500}}},
         {sureSector(3, "tili", 4), {{kGold, 0}, {kStamina, 24}}},
         {sureSector(5, "pet", 3), {{kGold, 0}, {"PetIsUnLocked_3", 1}, {"currentPet", 3}, {"TotalPets", 2}}},
+        {sureSector(5, "pet", 1), {{kGold, 0}, {"currentPet", 1}}},  // A pet won again is only deployed.
         {sureSector(1, "gold", 1) + sureSector(2, "gold", 2), {{kGold, 2}}},  // The later band wins.
         {sureSector(4, "cake", 1), {{kGold, 0}}},
         {"", {{kGold, 0}}},  // The draw falls in no band.
