@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -127,6 +128,14 @@ TEST_F(Content, TheMovementsThatDriveTheGameAreThere) {
             EXPECT_NE(needed.play, movement.loops ? kOnce : kLoop);
             EXPECT_GT(movement.length, needed.longerThan);
         }
+    }
+    // A monster stands on the field a while before any movement plays.
+    for (const char* name : {"TaiKongRen", "HeiWuShi", "LiuLianGuai"}) {
+        std::vector<Skeleton::Posed> pose;
+        animations().find(name)->pose(nullptr, 0, pose);
+        EXPECT_TRUE(std::ranges::any_of(pose, [](const Skeleton::Posed& part) {
+            return part.picture->texture && part.opacity > 0;
+        })) << name;
     }
 }
 

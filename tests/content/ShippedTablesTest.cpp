@@ -68,7 +68,7 @@ TEST_F(ShippedTables, EachChestStandsOnItsMapAndTwoStarsALevelOpenItThere) {
     }
 }
 
-TEST_F(ShippedTables, EveryDrawFallsInOneBandOfEachWheel) {
+TEST_F(ShippedTables, EveryDrawFallsInOneBandOfEachWheelAndItsPetIsTheOneDrawn) {
     for (int index = 0; index < 3; ++index) {
         const TurnTableInfos* wheel = TurnTableDict::getInstance()->getTurnTable(index);
         ASSERT_NE(wheel, nullptr) << index;
@@ -79,6 +79,11 @@ TEST_F(ShippedTables, EveryDrawFallsInOneBandOfEachWheel) {
             EXPECT_LT(sector.minNum, sector.maxNum) << index;
         }
         EXPECT_EQ(covered, 100) << index;
+        // The wheels show pets 3, 4 and 5 in their fifth sector.
+        const TurnTableInfo* pet = wheel->getTurnTableInfoFromID(5);
+        ASSERT_NE(pet, nullptr) << index;
+        EXPECT_EQ(pet->reward, "pet") << index;
+        EXPECT_EQ(pet->value, index + 3) << index;
     }
 }
 
