@@ -65,11 +65,11 @@ TEST_F(ChapterSelect, HandlesFiveChapters) {
     EXPECT_EQ(map().mapNum, 5);
     EXPECT_EQ(map().markerOf(43)->node->y(), 180);
     // A map without scenery lines its markers up, and the ship stands and lands on them there.
-    EXPECT_EQ(map().ship->position(), Vec2(240, 180));
+    EXPECT_EQ(map().ship->position(), (Vec2{240, 180}));
 
     returnFromWinning(43);
     EXPECT_TRUE(game.runUntil([] { return hub()->taskLayer != nullptr; }));
-    EXPECT_EQ(map().ship->position(), Vec2(240, 240));
+    EXPECT_EQ(map().ship->position(), (Vec2{240, 240}));
 }
 
 TEST_F(ChapterSelect, KeepsThePlaceOfAChapterWithoutItsRow) {
