@@ -121,6 +121,32 @@ TEST_F(Hud, ShowsTheClockAndWarnsOfTheLastSeconds) {
     }
 }
 
+TEST_F(Hud, CountsLivesInIconsUpToFive) {
+    play();
+    for (const auto& [lives, icons] : {std::pair{3, 3}, {0, 0}, {5, 5}, {7, 5}, {-1, 5}, {1, 1}}) {
+        view().refreshplayerLife(lives);
+        EXPECT_EQ(game.textOf(13882), std::to_string(lives));
+        EXPECT_EQ(lifeIcons(), icons) << lives;
+    }
+}
+
+TEST_F(Hud, ThePauseButtonPausesOnReleaseAndIsLockedOnlyWhileHeld) {
+    play();
+    const Vec2 button = view().pauseBtn->toWorld(view().pauseBtn->box().center());
+    const int clicks = timesPlayed(ManageMusic::soundAnniu);
+    game.press(button);
+    EXPECT_TRUE(hub()->getClickBtn());
+    // Slid off, the press is cancelled and the lock stays until a press ends on the button.
+    game.moveTo(button + Vec2{150, -300});
+    game.release();
+    EXPECT_TRUE(hub()->getClickBtn());
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Playing);
+    game.tap(button);
+    EXPECT_FALSE(hub()->getClickBtn());
+    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+    EXPECT_EQ(timesPlayed(ManageMusic::soundAnniu), clicks + 1);
+}
+
 class OnAScreen : public Hud, public testing::WithParamInterface<Size> {};
 
 TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
