@@ -128,6 +128,20 @@ TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
     EXPECT_GE(view().buyPropPanel->boundingBox().x, 480);
 }
 
+TEST_F(Purchase, ThePanelSwingsAtItsPaceAndTurnsBackFromWhereItIs) {
+    playWithDiamonds(0);
+    const Button* panel = view().buyPropPanel;
+    game.tap(view().buyPropToggle);
+    EXPECT_NEAR(timeUntil([panel] { return panel->rotation() == 0; }), 0.1875f, 1 / 60.0f);
+    game.tap(view().buyPropToggle);
+    game.step(6);
+    const float reached = panel->rotation();
+    ASSERT_TRUE(reached > 30 && reached < 70) << reached;
+    // Opening again halfway, it swings back only the way it has come.
+    game.tap(view().buyPropToggle);
+    EXPECT_NEAR(timeUntil([panel] { return panel->rotation() == 0; }), reached / 480, 1 / 60.0f);
+}
+
 TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
     playWithDiamonds(110);
     const struct {
