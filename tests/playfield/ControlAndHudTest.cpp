@@ -99,6 +99,30 @@ TEST_F(Control, ADragDuringTheDipLeavesThePaddleAtItsHeight) {
     EXPECT_NEAR(view().barNode->findChild(PlayerRole::kBarMiddle)->worldPosition().y, 140, 0.01f);
 }
 
+TEST_F(Control, ThePetHurriesAfterThePaddleAndLandsBesideIt) {
+    play();
+    Armature* pet = view().petArmature;
+    const float start = pet->x();
+    view().petStep = 1;
+    view().petTargetX = start - 100;
+    std::vector<float> strides;
+    for (float last = start; strides.size() < 30 && pet->x() != view().petTargetX; last = pet->x()) {
+        game.step();
+        strides.push_back(last - pet->x());
+        EXPECT_EQ(pet->scaleX(), -1);
+    }
+    // One unit a frame, half a unit faster each frame, and the last stride lands it on its place.
+    ASSERT_EQ(strides.size(), 18u);
+    for (std::size_t frame = 0; frame < 17; ++frame) EXPECT_FLOAT_EQ(strides[frame], 1 + 0.5f * frame);
+    game.step();
+    EXPECT_EQ(pet->scaleX(), 1) << "it turns the way the role faces";
+
+    view().petTargetX = pet->x() + 2;
+    game.step();
+    EXPECT_EQ(pet->x(), view().petTargetX);
+    EXPECT_EQ(view().petStep, 1.5f);
+}
+
 class Hud : public FieldTest {
 protected:
     BitmapLabel* clockDigit(int place) { return game.shown<BitmapLabel>(format("time_%d", place)); }
