@@ -158,7 +158,8 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         game.tap(hand() + Vec2{0, 150});
         EXPECT_EQ(game.saved("CurGuideType"), first) << "a tap elsewhere";
 
-        game.tap(hand());
+        // The hand points at the icon, but the foot of the card counts as well.
+        game.tap(hand() - Vec2{0, 85});
         EXPECT_TRUE(isSelected(slot));
         EXPECT_EQ(game.saved("CurGuideType"), first + 1);
         game.tap(hand());
