@@ -1,6 +1,8 @@
 // The sprites of bricks, cakes and moving bricks.
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "core/Screens.h"
 #include "playfield/FieldLook.h"
@@ -46,6 +48,9 @@ constexpr float kWinceSeconds = 0.2f;
 constexpr float kBlinkInterval = 3.4f;
 constexpr float kBlinkSeconds = 0.15f;
 constexpr float kDebrisSeconds = 1;
+/// A cake's breath: its length, and how much taller it grows at the top of it.
+constexpr float kBreathSeconds = 2.6f;
+constexpr float kBreathStretch = 0.03f;
 
 const Cake& cakeOf(int type) {
     return kCakes[type - kGridFirstCake];
@@ -70,6 +75,17 @@ void keepBlinking(Sprite* face, int type) {
             if (face->picture().name == cakePicture(type, kCakeBlinkingFace))
                 face->setPicture(cakePicture(type, kCakeFace));
         });
+    });
+}
+
+/// A cake in play breathes: it grows a little taller and thinner, then shorter and wider, and keeps its
+/// area. Its body keeps its size.
+void keepBreathing(Node* cake) {
+    cake->timers().everyFrame("breathe", [cake, phase = 0.0f](float seconds) mutable {
+        phase = std::fmod(phase + seconds / kBreathSeconds, 1.0f);
+        const float stretch = kBreathStretch * std::sin(phase * 2 * std::numbers::pi_v<float>);
+        cake->setScaleX(kFieldArtScale / (1 + stretch));
+        cake->setScaleY(kFieldArtScale * (1 + stretch));
     });
 }
 
@@ -111,6 +127,7 @@ int GameLayer::initSingleGrid(GridType type, int cell, Vec2 center) {
     const int tag = tagBase::kBrick + cell;
     Node* brick = createBrickPicture(type, tag);
     brick->setScale(kFieldArtScale);
+    if (isCakeType(type)) keepBreathing(brick);
     return addObject(brick, tag, center, fieldZ::kBricks, kBodyBrick);
 }
 

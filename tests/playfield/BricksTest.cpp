@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Random.h"
+#include "playfield/FieldLook.h"
 #include "tests/playfield/FieldTest.h"
 
 using namespace engine;
@@ -131,6 +132,27 @@ TEST_F(Bricks, ACakeBlinksNowAndThenButNeverCutsAWinceShort) {
     EXPECT_TRUE(shows(kWince));
     EXPECT_NEAR(timeUntil([&] { return !shows(kWince); }), 0.2f, 0.03f);
     EXPECT_TRUE(shows(kOpen));
+}
+
+TEST_F(Bricks, ACakeInPlayBreathesSoftlyInItsCells) {
+    play(brickAt(6, 5, kGridFirstCake));
+    const Node& cake = *brick(6, 5).node;
+    const Vec2 place = cake.position();
+    float shortest = 2;
+    float tallest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        game.step();
+        const float tall = cake.scaleY() / kFieldArtScale;
+        const float wide = cake.scaleX() / kFieldArtScale;
+        shortest = std::min(shortest, tall);
+        tallest = std::max(tallest, tall);
+        // Taller is thinner, and the drawing stays within a few units of its cells.
+        EXPECT_NEAR(tall * wide, 1, 0.002f) << frame;
+        ASSERT_NEAR(tall, 1, 0.031f) << frame;
+    }
+    EXPECT_GT(tallest, 1.025f);
+    EXPECT_LT(shortest, 0.975f);
+    EXPECT_EQ(cake.position(), place);
 }
 
 TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
