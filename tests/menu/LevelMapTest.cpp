@@ -39,7 +39,7 @@ TEST_F(LevelMap, MarkersShowTheirStarsAndOnlyOpenOnesCanBeChosen) {
 }
 
 TEST_F(LevelMap, OpensAtTheLevelsEndAndCoversEveryScreen) {
-    for (const Size frame : {Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}}) {
+    for (const Size frame : harness::kScreens) {
         game.framePixels = frame;
         launchToMap(20);
         EXPECT_NEAR(pictureArea("ui/game/02map.jpg").y, 0, 0.1);

@@ -114,7 +114,7 @@ TEST_F(DailyGift, PaysForAnAdvertisementThatEndsAfterThePopupHasGone) {
 }
 
 TEST_F(DailyGift, OpensFromItsPictureOnEveryScreenAndBlocksWhatIsBelow) {
-    for (const Size frame : {Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}}) {
+    for (const Size frame : harness::kScreens) {
         game.framePixels = frame;
         launchToMap(1);
         game.tap(game.shown("dailyGift"));

@@ -65,12 +65,7 @@ protected:
     static Vec2 inGrid(float x, float y) { return {model().gridBeginX + x, model().gridBeginY + y}; }
 };
 
-INSTANTIATE_TEST_SUITE_P(, BallFeelOnAScreen,
-                         testing::Values(Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}),
-                         [](const auto& size) {
-                             return format("%dx%d", static_cast<int>(size.param.width),
-                                           static_cast<int>(size.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, BallFeelOnAScreen, testing::ValuesIn(harness::kScreens), harness::screenName);
 
 TEST_P(BallFeelOnAScreen, AFlatRowIsAMirrorAtEverySeam) {
     play(rowOf(kGridGray, 8));

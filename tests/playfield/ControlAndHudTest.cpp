@@ -199,11 +199,7 @@ TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnAScreen, testing::Values(Size{480, 800}, Size{1080, 2400}, Size{1200, 1600}),
-                         [](const auto& size) {
-                             return format("%dx%d", static_cast<int>(size.param.width),
-                                           static_cast<int>(size.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, OnAScreen, testing::ValuesIn(harness::kScreens), harness::screenName);
 
 TEST_F(Hud, TheStarBarCreepsAndLightsItsMarks) {
     play();
