@@ -242,6 +242,7 @@ private:
     void countAd();
 
     static inline MyGame* instance_ = nullptr;
-    engine::Timers timers_;
+    /// Stamina comes back by the clock on the wall, also while a level runs in slow motion.
+    engine::Timers timers_{engine::Timers::Pace::real};
     bool soundIsOn_ = true;
 };

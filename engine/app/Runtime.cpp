@@ -133,7 +133,7 @@ void Runtime::enterForeground() {
 void Runtime::step() {
     if (!director().isAnimating()) return;
     http().deliverResponses();
-    scheduler().step(kStepSeconds * director().timeScale());
+    scheduler().step(kStepSeconds * director().timeScale(), kStepSeconds);
     director().step();
     state_->touches.dropStaleClaims();
     drainReleasePool();

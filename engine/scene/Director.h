@@ -26,7 +26,8 @@ public:
     Scene* runningScene() const { return running_; }
     bool isFading() const { return fadeLeft_ > 0; }
 
-    /// Scales the time of all actions, animations, particles and timers. Physics has its own speed.
+    /// Scales the time of all actions, animations, particles and timers, but for timers that keep real
+    /// time. Physics has its own speed.
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
 

@@ -32,7 +32,7 @@ void Scheduler::addAnimated(Node& node) {
     if (!std::exchange(node.animationScheduled_, true)) animated_.emplace_back(&node);
 }
 
-void Scheduler::step(float seconds) {
+void Scheduler::step(float seconds, float realSeconds) {
     // Callbacks append to the lists, so walk them by index and only as far as they reach now.
     const std::size_t actionCount = actions_.size();
     const std::size_t animatedCount = animated_.size();
@@ -43,11 +43,14 @@ void Scheduler::step(float seconds) {
         Node* node = animated_[i];
         if (node && node->running_ && node->animated_) node->animate(seconds);
     }
+    const auto secondsOf = [&](const Timers::Timer& timer) { return timer.realTime ? realSeconds : seconds; };
     for (std::size_t i = 0; i < timerCount; ++i) {
-        if (timers_[i]->everyFrame && isLive(*timers_[i])) fire(*timers_[i], seconds);
+        Timers::Timer& timer = *timers_[i];
+        if (timer.everyFrame && isLive(timer)) fire(timer, secondsOf(timer));
     }
     for (std::size_t i = 0; i < timerCount; ++i) {
-        if (countsTime(*timers_[i])) advanceTimer(*timers_[i], seconds);
+        Timers::Timer& timer = *timers_[i];
+        if (countsTime(timer)) advanceTimer(timer, secondsOf(timer));
     }
     dropFinished();
 }

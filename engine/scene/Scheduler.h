@@ -29,6 +29,7 @@ struct Timers::Timer {
     bool repeats = false;
     bool paused = false;
     bool cancelled = false;
+    bool realTime = false;
 };
 
 /// Runs all that depends on time. What is started during a step gets its first time in the next one.
@@ -38,8 +39,9 @@ public:
     void add(std::shared_ptr<Timers::Timer> timer) { timers_.push_back(std::move(timer)); }
     void addAnimated(Node& node);
 
-    /// Actions, then animations and particles, then per-frame callbacks, then timers.
-    void step(float seconds);
+    /// Actions, then animations and particles, then per-frame callbacks, then timers. `seconds` are the
+    /// game's, scaled; `realSeconds` are those that passed, for timers that keep real time.
+    void step(float seconds, float realSeconds);
     void clear();
 
 private:

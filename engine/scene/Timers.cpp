@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Timers::Timers() = default;
+Timers::Timers(Pace pace) : pace_(pace) {}
 
 Timers::~Timers() {
     cancelAll();
@@ -40,6 +40,7 @@ void Timers::schedule(std::string_view name, float interval, bool repeats, Callb
     timer.everyFrame = repeats && interval <= 0;
     timer.repeats = repeats;
     timer.paused = paused_;
+    timer.realTime = pace_ == Pace::real;
 }
 
 void Timers::cancel(std::string_view name) {

@@ -13,8 +13,11 @@ class Timers {
 public:
     /// Gets the seconds that it stands for: the step's, or the timer's interval.
     using Callback = std::function<void(float seconds)>;
+    /// Whether the set follows the director's time scale, or keeps the pace of real time whatever the
+    /// game's speed.
+    enum class Pace { scaled, real };
 
-    Timers();
+    explicit Timers(Pace pace = Pace::scaled);
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
     ~Timers();
@@ -35,6 +38,7 @@ private:
     void schedule(std::string_view name, float interval, bool repeats, Callback callback);
 
     std::vector<std::shared_ptr<Timer>> timers_;
+    Pace pace_;
     bool paused_ = false;
 };
 

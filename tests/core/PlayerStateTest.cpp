@@ -59,6 +59,13 @@ TEST_F(Stamina, ComesBackAPointEveryFiveMinutesUpToFive) {
     EXPECT_EQ(hub()->stamina, 5);
 }
 
+TEST_F(Stamina, ComesBackByTheClockEvenInSlowMotion) {
+    game.launch({{"Tili", 4}, {"TiliShengyuTime", 30}});
+    director().setTimeScale(0.2f);
+    game.runFor(30.5s);
+    EXPECT_EQ(hub()->stamina, 5);
+}
+
 TEST_F(Stamina, CatchesUpOnTheTimeAway) {
     // The countdowns are those after the tick that caught up, which takes its own second off.
     const struct {

@@ -52,13 +52,18 @@ TEST_F(Time, AStepRunsActionsThenUpdatesThenTimers) {
     EXPECT_THAT(notes, ElementsAre("action", "update", "timer"));
 }
 
-TEST_F(Time, TheTimeScaleSlowsActionsAndTimers) {
+TEST_F(Time, TheTimeScaleSlowsActionsAndTimersButNotThoseOnRealTime) {
     director().setTimeScale(0.2f);
     node->timers().every("tick", 1, tick);
     node->run(moveBy(10, {100, 0}));
+    Timers clock(Timers::Pace::real);
+    int realTicks = 0;
+    clock.every("tick", 1, [&](float seconds) { realTicks += static_cast<int>(seconds); });
+    clock.everyFrame("frame", [&](float seconds) { EXPECT_FLOAT_EQ(seconds, 1 / 60.0f); });
     stage.runFor(5s);
     EXPECT_EQ(ticks, 1);
     EXPECT_NEAR(node->x(), 10, 0.01);
+    EXPECT_EQ(realTicks, 5);
 }
 
 TEST_F(Time, PausingHoldsANodeButNotItsChildren) {
