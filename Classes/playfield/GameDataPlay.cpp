@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 /// How far the paddle may reach beyond each side of the field.
 constexpr float kBarOverhang = 20;
-constexpr float kMoveGridFloor = 250;
 /// Of the score, for each spare life and each step of the time rating.
 constexpr float kBonusShare = 0.1f;
 constexpr int kGoldPercentByStars[] = {100, 100, 120, 130};
@@ -82,7 +81,8 @@ void GameData::checkMoveGridBound(MoveGrid* brick) {
         if (box.right() > field::right()) return brick->setReverse(kHitRightWall);
     } else {
         if (box.top() > field::top()) return brick->setReverse(kHitTop);
-        if (box.y < kMoveGridFloor) return brick->setReverse(kHitBottom);
+        // They keep to the grid, however far below it a tall screen puts the paddle.
+        if (box.y < field::gridBottom()) return brick->setReverse(kHitBottom);
     }
 }
 

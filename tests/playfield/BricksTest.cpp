@@ -170,7 +170,13 @@ TEST_F(Bricks, ABombThatWinsTheLevelDoesNotGoOffAmongDeletedBricks) {
     EXPECT_EQ(timesPlayed(ManageMusic::soundZhadan), 0);
 }
 
-TEST_F(Bricks, MovingOnesTurnOnceAtEachEdge) {
+/// The grid hangs from the top of the screen, far above the paddle on a tall one.
+class BricksOnAScreen : public Bricks, public testing::WithParamInterface<Size> {};
+
+INSTANTIATE_TEST_SUITE_P(, BricksOnAScreen, testing::ValuesIn(harness::kScreens), harness::screenName);
+
+TEST_P(BricksOnAScreen, MovingOnesTurnOnceAtEachEdgeOfTheGrid) {
+    game.framePixels = GetParam();
     play(brickAt(1, 5, kGridMoverAcross) + brickAt(5, 17, kGridMoverUpDown));
     Rect across = model().moveGrids[0]->Grid::getBoundingBox();
     Rect upDown = model().moveGrids[1]->Grid::getBoundingBox();
@@ -180,8 +186,9 @@ TEST_F(Bricks, MovingOnesTurnOnceAtEachEdge) {
         across = across.united(model().moveGrids[0]->Grid::getBoundingBox());
         upDown = upDown.united(model().moveGrids[1]->Grid::getBoundingBox());
     }
-    EXPECT_THAT((Vec2{across.x, across.right()}), IsNear(Vec2{0, 480}, 2));
-    EXPECT_THAT((Vec2{upDown.y, upDown.top()}), IsNear(Vec2{250, 710}, 2));
+    const Vec2 grid{model().gridBeginX, model().gridBeginY};
+    EXPECT_THAT((Vec2{across.x, across.right()}), IsNear(Vec2{grid.x, grid.x + 480}, 2));
+    EXPECT_THAT((Vec2{upDown.y, upDown.top()}), IsNear(Vec2{grid.y, grid.y + 460}, 2));
 }
 
 TEST_F(Bricks, HangFromTheTopOfATallScreenWhileThePaddleStaysInTheDesignBox) {
