@@ -106,9 +106,14 @@ void GameLayer::addGoldTXEffect(Vec2 point) {
 }
 
 void GameLayer::zhadanGrid(Grid* bomb) {
-    // A victory in the meantime deletes the bricks.
+    // A victory in the meantime deletes the bricks: the last one still booms, and touches nothing.
     runAfter(this, kBombFuseSeconds, [this, bomb = Weak<Grid>(bomb)] {
-        if (scene_ && bomb) scene_->zhadanGrid(bomb);
+        if (!scene_) return;
+        if (bomb) {
+            scene_->zhadanGrid(bomb);
+        } else {
+            playSound(ManageMusic::soundZhadan);
+        }
     });
 }
 

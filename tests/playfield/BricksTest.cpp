@@ -162,12 +162,12 @@ TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
     EXPECT_FALSE(brick(7, 5).isDead);
 }
 
-TEST_F(Bricks, ABombThatWinsTheLevelDoesNotGoOffAmongDeletedBricks) {
+TEST_F(Bricks, ABombThatWinsTheLevelBoomsButTouchesNoDeletedBrick) {
     playExactly(brickAt(5, 5, kGridBomb));
     brick(5, 5).gridIsHited(&ball(), false);
     game.runFor(1s);
     EXPECT_TRUE(scene().isWon);
-    EXPECT_EQ(timesPlayed(ManageMusic::soundZhadan), 0);
+    EXPECT_EQ(timesPlayed(ManageMusic::soundZhadan), 1);
 }
 
 /// The grid hangs from the top of the screen, far above the paddle on a tall one.
