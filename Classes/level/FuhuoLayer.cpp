@@ -129,7 +129,7 @@ void FuhuoLayer::boom() {
 }
 
 void FuhuoLayer::fuhuo() {
-    playMusic(ManageMusic::soundGameBGM, false);
+    playMusic(ManageMusic::soundGameBGM);
     scene_->revive();
 }
 

@@ -177,7 +177,7 @@ void GameLayer::DefeatAnimation() {
     playSound(ManageMusic::soundDefeat);
     gameOverRoleAnimation();
     afterWhileLevelLives("reviveOffer", kDefeatSeconds, [this] {
-        playMusic(ManageMusic::soundGameBGM, false);
+        playMusic(ManageMusic::soundGameBGM);
         scene_->showDefeat();
         roleArmature->setVisible(false);
     });

@@ -15,6 +15,10 @@ protected:
         game.launchIntoLevel(1, save);
         ASSERT_TRUE(opens<FuhuoLayer>());
     }
+
+    bool playsTheLevelsMusicOnAndOn() const {
+        return game.audio.music == ManageMusic::soundGameBGM && game.audio.musicLoops;
+    }
 };
 
 TEST_F(Defeat, TheClockRatesTheTimeLeftAndEndsTheLevelASecondAfterZero) {
@@ -38,6 +42,7 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     for (int life = 0; life < 3; ++life) loseLife();
     ASSERT_TRUE(opens<FuhuoLayer>());
     EXPECT_EQ(game.saved("MyGameGolds"), 100);
+    EXPECT_TRUE(playsTheLevelsMusicOnAndOn()) << "after the defeat";
 
     tapButton(FuhuoLayer::kCloseBombTag);
     EXPECT_EQ(game.textOf(FuhuoLayer::kReasonTag), tip(1203));
@@ -49,6 +54,7 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     EXPECT_EQ(game.saved("BuyFuhuo"), 1);
     EXPECT_EQ(level().lives, 1);
     EXPECT_TRUE(cell(0, 19).gridIsValid());
+    EXPECT_TRUE(playsTheLevelsMusicOnAndOn()) << "after the revive";
 
     launchBall();
     EXPECT_FALSE(model().ballWaiting);
