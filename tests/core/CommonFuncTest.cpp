@@ -70,12 +70,23 @@ TEST_F(Helpers, BlockersKeepTouchesAwayForATimeOrUntilRemoved) {
     EXPECT_EQ(taps, 2);
 }
 
-TEST_F(Helpers, BlurChangesAPictureUntilItIsTakenOff) {
+/// The sum of red, green and blue of the brightest pixel.
+int brightest(const Bitmap& frame) {
+    int most = 0;
+    for (std::size_t i = 0; i + 2 < frame.pixels.size(); i += 4)
+        most = std::max(most, frame.pixels[i] + frame.pixels[i + 1] + frame.pixels[i + 2]);
+    return most;
+}
+
+TEST_F(Helpers, BlurSmearsAPictureUntilItIsTakenOff) {
     Sprite* star = scene->addChild(Sprite::create("kit/star.png"));
     star->setPosition({240, 400});
     const Bitmap sharp = stage.capture();
     CommonFunc::addGray(star);
-    EXPECT_TRUE(stage.capture().pixels != sharp.pixels);
+    // The blur reaches across nearly the whole star, so that its brightest spot keeps about half its light.
+    // One half as wide leaves it clearly brighter, one twice as wide clearly darker.
+    EXPECT_NEAR(static_cast<float>(brightest(stage.capture())) / static_cast<float>(brightest(sharp)), 0.5f,
+                0.07f);
     CommonFunc::removeGray(star);
     EXPECT_TRUE(stage.capture().pixels == sharp.pixels);
 }

@@ -32,8 +32,11 @@ TEST_F(ChapterSelect, EntersOnlyThePlanetsWithoutClouds) {
     swipe(200);
     EXPECT_EQ(currentDotX(), 220);
     game.tap(planet(1));
-    game.runFor(kCoverTime);
+    game.runFor(1250ms);
+    EXPECT_EQ(screen(), CurrentLayerTag::ChapterSelect) << "the clouds have not closed yet";
+    game.runFor(100ms);
     EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+    game.runFor(kCoverTime);
     EXPECT_EQ(map().mapNum, 1);
 }
 

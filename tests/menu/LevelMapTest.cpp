@@ -68,13 +68,15 @@ TEST_F(LevelMap, PortalsLeadToTheChaptersThatAreOpen) {
     scrollTo(map().nextPortal);
     game.tap(map().nextPortal);
     game.runFor(kCoverTime);
-    EXPECT_EQ(map().mapNum, 2);
     EXPECT_TRUE(shownPicture("chooseLevel/chuansongms.png"));
 
     scrollTo(map().lastPortal);
     game.tap(map().lastPortal);
-    game.runFor(kCoverTime);
+    game.runFor(1425ms);
+    EXPECT_EQ(map().mapNum, 2) << "the ship has not covered the screen yet";
+    game.runFor(100ms);
     EXPECT_EQ(map().mapNum, 1);
+    game.runFor(kCoverTime);
     EXPECT_FALSE(map().lastPortal->isShown());
     EXPECT_FALSE(shownPicture("chooseLevel/chuansongms.png"));
 

@@ -250,17 +250,26 @@ TEST_F(BallFeel, ABallThatHasBeenBroughtToAHaltSetsOffAgain) {
     EXPECT_NEAR(velocityOf(ball()).length(), Ball::kNormalSpeed, 1);
 }
 
-TEST_F(BallFeel, TheBounceLeavesFromThePivotButNeverStraightUp) {
+TEST_F(BallFeel, TheBounceLeavesFromThePivotButNeverNearlyStraightUp) {
     play();
     const float contactHeight = 15 + 6 + field::kBallRadius;
-    for (float offset : {-50.0f, -15.0f, 30.0f}) {
+    // Steeper than a tenth across, it climbs instead on the line from the bottom of the field's middle
+    // through the ball, which meets the paddle a little above its resting height.
+    const float fromFoot = model().ballRestY + 1;
+    for (float offset : {-50.0f, -15.0f, -4.0f, 4.0f, 30.0f}) {
         throwBall({240 + offset, 200}, {0, -1});
         game.step(20);
-        EXPECT_THAT(velocityOf(ball()).normalized(), IsNear(Vec2{offset, contactHeight}.normalized(), 0.02f));
+        EXPECT_THAT(velocityOf(ball()).normalized(), IsNear(Vec2{offset, contactHeight}.normalized(), 0.02f))
+            << offset;
+    }
+    for (float offset : {-2.6f, 2.6f}) {
+        throwBall({240 + offset, 200}, {0, -1});
+        game.step(20);
+        EXPECT_NEAR(velocityOf(ball()).normalized().x, offset / fromFoot, 0.002f) << offset;
     }
     throwBall({240, 200}, {0, -1});
     game.step(20);
-    EXPECT_NEAR(std::abs(velocityOf(ball()).normalized().x), 5 / 158.0f, 0.002f);
+    EXPECT_NEAR(std::abs(velocityOf(ball()).normalized().x), 5 / fromFoot, 0.002f);
 }
 
 TEST_F(BallFeel, TheStickyPaddleHoldsCarriesAndReleasesABallAgainAndAgain) {

@@ -88,13 +88,15 @@ TEST_F(Control, ChocolateHoldsThePaddleForASecond) {
 TEST_F(Control, ADragDuringTheDipLeavesThePaddleAtItsHeight) {
     play();
     view().addBarEffect(false, -1);
-    for (int frame = 0; frame < 10; ++frame) {
+    // The dip takes six frames. The finger moves in all but the last, so that no drag comes after it.
+    for (int frame = 0; frame < 5; ++frame) {
         game.step();
         scene().controlBarMoveBy({3, 0});
         if (frame == 2) {
             EXPECT_NEAR(view().barBodySprite->worldPosition().y, 125, 0.1f);
         }
     }
+    game.step(3);
     EXPECT_NEAR(view().barBodySprite->worldPosition().y, 140, 0.01f);
     EXPECT_NEAR(view().barNode->findChild(PlayerRole::kBarMiddle)->worldPosition().y, 140, 0.01f);
 }
