@@ -201,6 +201,8 @@ public:
 
     int score = 0;
     int levelGold = 0;
+    /// What defeats have paid of `levelGold`. Each coin is paid once.
+    int paidGold = 0;
     int levelDiamonds = 0;
     /// The ball in play is one of them.
     int lives = 0;

@@ -1,5 +1,7 @@
 // Winning a level, with its bonuses, unlocks and records; losing it; and going on after all.
 
+#include <utility>
+
 #include "core/KVRConfigDataDict.h"
 #include "core/MyStatisticsLog.h"
 #include "core/Screens.h"
@@ -54,7 +56,7 @@ void GameScene::gameVictory() {
     gameLayer->shownGold = static_cast<float>(levelGold);
     score = scoreAddition(gameData->getScores());
     stars = gameData->getStars(score);
-    levelGold = goldAddition(gameData->getGolds());
+    levelGold = paidGold + goldAddition(gameData->getGolds());
     deblockProp();
     CommonFunc::saveLevelState(currentLevel + 1, true);
     gameLayer->gameVictory();
@@ -64,7 +66,7 @@ void GameScene::showVictory() {
     if (setBestLevel(currentLevel + 1)) hub()->newBestLevel = true;
     setBestScores(score);
     setBestStars(stars);
-    hub()->changePlayerGold(levelGold, true);
+    hub()->changePlayerGold(levelGold - paidGold, true);
     levelDiamonds = diamondAddition(levelDiamonds);
     hub()->changePlayerDiamond(levelDiamonds, true);
 
@@ -131,7 +133,7 @@ void GameScene::gameDefeat() {
 void GameScene::showDefeat() {
     changeToFuhuoLayer();
     fuhuoLayer->refreshFuhuopay();
-    hub()->changePlayerGold(levelGold, true);
+    hub()->changePlayerGold(levelGold - std::exchange(paidGold, levelGold), true);
 }
 
 int GameScene::getFuhuoNeedDiamonds() const {

@@ -72,7 +72,7 @@ void GameScene::createJieSuanLayer(bool victory) {
     clearWormHole();
 
     JiesuanLayer* results = gameLayer->addChild(JiesuanLayer::create(), kResultsZ);
-    victory ? results->victoryResult(stars, score, levelGold) : results->defealtResult(0);
+    victory ? results->victoryResult(stars, score, levelGold) : results->defealtResult(paidGold);
     runAfter(results, kBonusDelay, [results, forScore = scoreFactor, forGold = goldFactor] {
         results->addAddition(forScore, forGold);
     });

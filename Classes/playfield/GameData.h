@@ -101,7 +101,7 @@ public:
     int getStars(int score) const;
     /// With the bonus for spare lives and time.
     int getScores() const;
-    /// With the bonus for the controller's stars.
+    /// The gold not paid yet, with the bonus for the controller's stars.
     int getGolds() const;
 
     // Contact handlers. The arguments are indices into the vectors below.

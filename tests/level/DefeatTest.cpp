@@ -58,20 +58,25 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
 
     launchBall();
     EXPECT_FALSE(model().ballWaiting);
-    winWith(0);
-    EXPECT_EQ(game.saved("MyGameGolds"), 200) << "a win pays all the level's gold, again";
+    winWith(0, 50);
+    EXPECT_EQ(game.saved("MyGameGolds"), 150) << "the win pays what came after the defeat";
+    EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), "150");
 }
 
 TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
-    runOutOfTime({{"MyGameDiamonds", 36}});
+    runOutOfTime({{"MyGameDiamonds", 36}, {"MyGameGolds", 0}});
     for (const char* price : {"5", "10", "20"}) {
         tapButton(FuhuoLayer::kCloseBombTag);
         EXPECT_EQ(game.textOf(FuhuoLayer::kReasonTag), tip(1201));
         EXPECT_EQ(game.textOf(FuhuoLayer::kRevivePriceTag), price);
+        const int gold = game.saved("MyGameGolds");
         tapButton(FuhuoLayer::kReviveButtonTag);
-        EXPECT_NEAR(level().remainingTime, 2, 1);
+        EXPECT_EQ(level().remainingTime, 2);
+        EXPECT_EQ(view().timeBar->percent(), 50);
         EXPECT_EQ(level().lives, 3);
+        level().addplayerGold(10);
         ASSERT_TRUE(opens<FuhuoLayer>());
+        EXPECT_EQ(game.saved("MyGameGolds"), gold + 10) << "each defeat pays what came since the last";
     }
     tapButton(FuhuoLayer::kCloseBombTag);
     tapButton(FuhuoLayer::kReviveButtonTag);
@@ -86,6 +91,7 @@ TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
          {JiesuanLayer::kScoreTag, JiesuanLayer::kContinueButtonTag, JiesuanLayer::kScoreBonusTag}) {
         EXPECT_FALSE(game.shown<JiesuanLayer>()->child(tag)->isShown()) << tag;
     }
+    EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), "30") << "the level's gold, all paid";
     tapButton(JiesuanLayer::kCloseButtonTag);
     EXPECT_TRUE(reachesMap());
     EXPECT_EQ(game.saved("BestLevel"), 1);
