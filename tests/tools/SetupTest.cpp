@@ -11,23 +11,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A copy of the installer beside stand-ins for dpkg and apt. The stand-in apt prints as much as a real
-/// install does, with its status lines among it, and fails when told to.
+bool onDebian() {
+    std::ifstream release("/etc/os-release");
+    for (std::string line; std::getline(release, line);) {
+        if (line == "ID=debian") return true;
+    }
+    return false;
+}
+
+/// Copies of the set-up's scripts beside stand-ins for dpkg, apt and CMake. The stand-in apt prints as much
+/// as a real install does, with its status lines among it, and fails when told to.
 class Setup : public Test {
 protected:
     void SetUp() override {
-        std::ifstream release("/etc/os-release");
-        const std::string text((std::istreambuf_iterator<char>(release)), {});
-        if (text.find("\nID=debian\n") == std::string::npos && !text.starts_with("ID=debian\n")) {
-            GTEST_SKIP() << "the installer installs only on Debian";
-        }
         fs::remove_all(root);
         fs::create_directories(root / "tools/setup");
         fs::create_directories(root / "stubs");
-        for (const char* file : {"install-packages", "packages.txt"}) {
+        for (const char* file : {"install-packages", "packages.txt", "build"}) {
             fs::copy(fs::path(SOURCE_FOLDER) / "tools/setup" / file, root / "tools/setup" / file);
         }
-        stub("sudo", "exec \"$@\"");
+        stub("sudo", "[ \"$1\" = -v ] || exec \"$@\"");
         stub("dpkg-query", "echo 'clang-format installed'; echo 'libgtest-dev deinstall'");
         stub("apt-get", "echo \"$@\" >>" + (root / "apt-calls").string() + R"sh(
 status=$(printf '%s\n' "$@" | sed -n 's/^APT::Status-Fd=//p')
@@ -35,7 +38,10 @@ case " $* " in *" update "*) echo 'Hit:1 http://deb.example bookworm InRelease';
 for i in $(seq 0 599); do
     echo "Preparing to unpack .../lib$i.deb ..."
     [ $((i % 50)) = 0 ] && echo "pmstatus:lib$i:$((i / 6)).0000:Unpacking lib$i (amd64)" >&$status
-    [ "$i" = 300 ] && [ -n "$APT_FAILS" ] && { echo 'dpkg: error processing archive .../lib300.deb'; exit 100; }
+    if [ "$i" = 300 ] && [ -n "$APT_FAILS" ]; then
+        echo 'dpkg: error processing archive .../lib300.deb'
+        exit 100
+    fi
 done
 [ -n "$APT_FAILS" ] || echo 'Setting up lib599 (1.0) ...')sh");
     }
@@ -48,10 +54,14 @@ done
         fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
     }
 
-    Program install(const std::string& extra = "APT_FAILS=") const {
-        return Program({"PATH=" + (root / "stubs").string() + ":/usr/bin:/bin", extra,
-                        (root / "tools/setup/install-packages").string(), "check"},
+    Program run(const std::string& tool, const std::string& argument, const std::string& setting) const {
+        return Program({"PATH=" + (root / "stubs").string() + ":/usr/bin:/bin", setting,
+                        (root / "tools/setup" / tool).string(), argument},
                        root / "output");
+    }
+
+    Program install(const std::string& setting = "APT_FAILS=") const {
+        return run("install-packages", "check", setting);
     }
 
     std::vector<std::string> logged() const {
@@ -65,6 +75,7 @@ done
 };
 
 TEST_F(Setup, SaysWhatItInstallsAndWhyInAFewLinesAndLogsTheRest) {
+    if (!onDebian()) GTEST_SKIP() << "the installer installs only on Debian";
     Program installer = install();
     ASSERT_EQ(installer.wait(), 0) << PrintToString(installer.lines());
 
@@ -83,6 +94,7 @@ TEST_F(Setup, SaysWhatItInstallsAndWhyInAFewLinesAndLogsTheRest) {
 }
 
 TEST_F(Setup, ShowsTheFailingLinesAndWhereTheRestIs) {
+    if (!onDebian()) GTEST_SKIP() << "the installer installs only on Debian";
     Program installer = install("APT_FAILS=1");
     EXPECT_NE(installer.wait(), 0);
 
@@ -90,6 +102,33 @@ TEST_F(Setup, ShowsTheFailingLinesAndWhereTheRestIs) {
                 AllOf(SizeIs(Le(12)), Contains("  dpkg: error processing archive .../lib300.deb"),
                       Contains(HasSubstr((root / "build/install-packages.log").string()))));
     EXPECT_THAT(logged(), Contains("Preparing to unpack .../lib299.deb ..."));
+}
+
+// As in a CI log. The stand-in for CMake prints as Ninja does without a terminal.
+TEST_F(Setup, BuildTellsEachQuarterAndAllErrorsWithoutATerminal) {
+    stub("cmake", R"sh(echo '[0/2] Re-checking globbed directories...'
+for i in $(seq 1 300); do
+    echo "[$i/300] Building CXX object step$i.o"
+    [ "$i" = 100 ] && echo 'Baked the assets: 3 files changed, 3 made anew'
+    if [ "$i" = 200 ] && [ -n "$FAILS" ]; then
+        echo 'FAILED: step200.o'
+        echo 'step200.cpp:1:1: error: no'
+        exit 1
+    fi
+done
+exit 0)sh");
+
+    Program built = run("build", "--preset=default", "FAILS=");
+    EXPECT_EQ(built.wait(), 0);
+    EXPECT_THAT(built.lines(),
+                ElementsAre("  25% built (75 of 300 steps)", "Baked the assets: 3 files changed, 3 made anew",
+                            "  50% built (150 of 300 steps)", "  75% built (225 of 300 steps)",
+                            "  100% built (300 of 300 steps)"));
+
+    Program failed = run("build", "--preset=default", "FAILS=1");
+    EXPECT_EQ(failed.wait(), 1);
+    EXPECT_THAT(failed.lines(),
+                AllOf(SizeIs(Le(6)), Contains("FAILED: step200.o"), Contains("step200.cpp:1:1: error: no")));
 }
 
 }  // namespace

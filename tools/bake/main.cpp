@@ -26,7 +26,8 @@ int main(int argc, char** argv) try {
         bake::writeContactSheet(folders, contact);
     } else {
         const bake::Summary summary = bake::bakeAll(folders);
-        std::cout << "bake: " << summary.made << " made, " << summary.changed << " files changed\n";
+        std::cout << "Baked the assets: " << summary.changed << " files changed, " << summary.made
+                  << " made anew\n";
     }
     return 0;
 } catch (const std::exception& error) {
