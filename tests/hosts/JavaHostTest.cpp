@@ -12,7 +12,7 @@ TEST(JavaHost, PlaysThroughEveryCallWithoutMisusingJni) {
     harness::LoopbackServer server;
     // The virtual machine uses segmentation faults for its own ends, and never frees its memory.
     Program java({"LD_PRELOAD=" SANITIZER_RUNTIME, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", JAVA,
-                  "-Xcheck:jni", "-XX:-UsePerfData", "-Djava.library.path=" BUILD_FOLDER, "-cp", HOST_JAR,
+                  "-Xcheck:jni", "-XX:-UsePerfData", "-Djava.library.path=" PROBED_FOLDER, "-cp", HOST_JAR,
                   "com.sugarorbit.HostTest", ASSET_FOLDER, stage.scratchFolder() + "/data", server.url()},
                  stage.scratchFolder() + "/output");
 

@@ -85,6 +85,23 @@ double Samples::mean() const {
     return values_.empty() ? 0 : std::reduce(values_.begin(), values_.end()) / values_.size();
 }
 
+std::optional<Samples> sampleRuns(benchmark::State& state, int runs,
+                                  const std::function<std::optional<double>()>& measure,
+                                  const std::string& failure) {
+    Samples samples;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            const std::optional<double> figure = measure();
+            if (!figure) {
+                fail(state, failure);
+                return std::nullopt;
+            }
+            samples.add(*figure);
+        }
+    }
+    return samples;
+}
+
 double Stopwatch::elapsed() const {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }

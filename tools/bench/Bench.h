@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,12 @@ public:
 private:
     std::vector<double> values_;
 };
+
+/// The figures of this many runs of `measure`, in the benchmark's one iteration. Nothing, with the
+/// benchmark failed for `failure`, when a run has no figure.
+std::optional<Samples> sampleRuns(benchmark::State& state, int runs,
+                                  const std::function<std::optional<double>()>& measure,
+                                  const std::string& failure);
 
 /// Milliseconds since it was made.
 class Stopwatch {

@@ -49,17 +49,11 @@ std::optional<double> timeToFirstFrame() {
 }
 
 void startToFirstFrame(benchmark::State& state) {
-    Samples starts;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int run = 0; run < amount(15, 1); ++run) {
-            const std::optional<double> elapsed = timeToFirstFrame();
-            if (!elapsed) return fail(state, "the game showed no frame");
-            starts.add(*elapsed);
-        }
-    }
-    state.counters["fastest_ms"] = starts.percentile(0);
-    state.counters["slowest_ms"] = starts.percentile(100);
-    report(Measure::Start, starts.percentile(50), "median");
+    const auto starts = sampleRuns(state, amount(15, 1), timeToFirstFrame, "the game showed no frame");
+    if (!starts) return;
+    state.counters["fastest_ms"] = starts->percentile(0);
+    state.counters["slowest_ms"] = starts->percentile(100);
+    report(Measure::Start, starts->percentile(50), "median");
 }
 BENCHMARK(startToFirstFrame)->Apply(runOnce);
 

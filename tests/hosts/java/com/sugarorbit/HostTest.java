@@ -28,7 +28,6 @@ public final class HostTest {
 
     public static void main(String[] arguments) {
         System.loadLibrary("sugarorbit");
-        System.loadLibrary("hostprobe");
         callEverythingWithoutAGame();
         expect(!GameSurface.nativeStart(activity, null, null), "no start without assets");
 
