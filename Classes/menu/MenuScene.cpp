@@ -212,7 +212,8 @@ void MenuScene::backToLastLayer() {
     switch (layerStack.back()) {
         case Props: return changeToUpPropLayer();
         case ChapterSelect:
-            return hub()->currentLayer == LevelMap ? changeToChooseBigLevel(kKeepChapter)
+            // From a map, on the planet just left, which a swipe or a portal may have changed.
+            return hub()->currentLayer == LevelMap ? changeToChooseBigLevel(chooseLevel->mapNum)
                                                    : changeToChooseBigLevel();
         case LevelMap: return changeToChooseLevel(kKeepChapter);
         case Store: return changeToStoreLayer(STORELAYER_TYPE::Diamonds);

@@ -40,6 +40,22 @@ TEST_F(ChapterSelect, EntersOnlyThePlanetsWithoutClouds) {
     EXPECT_EQ(map().mapNum, 1);
 }
 
+TEST_F(ChapterSelect, TheBackKeyFromAMapShowsThePlanetOfThatMap) {
+    const std::function<void()> waysToChapterOne[] = {
+        [this] { launchToChapters(11), swipe(200), game.tap(planet(1)); },
+        [this] { launchToMap(11), game.tap(map().lastPortal); },
+    };
+    for (const auto& reach : waysToChapterOne) {
+        reach();
+        game.runFor(kCoverTime);
+        ASSERT_EQ(map().mapNum, 1);
+        native::nativeBack();
+        EXPECT_EQ(screen(), CurrentLayerTag::ChapterSelect);
+        EXPECT_EQ(menu().chooseBigLevel->pageView->getCurrentIndex(), 0);
+        EXPECT_EQ(currentDotX(), 220);
+    }
+}
+
 TEST_F(ChapterSelect, PutsEverythingBackAfterADiveEvenWithTwoFingers) {
     launchToChapters(1);
     const Vec2 start = game.shown(ChooseBigLevel::kStartButtonTag)->worldPosition();
