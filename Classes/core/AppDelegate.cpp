@@ -5,7 +5,6 @@
 #include "core/Singletons.h"
 #include "engine/audio/Audio.h"
 #include "menu/MenuScene.h"
-#include "wbmTools/StatisticsLog.h"
 
 using namespace engine;
 
@@ -22,8 +21,9 @@ Size designSizeFor(Size framePixels) {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
+    // The statistics client stays: the host gave its endpoint once for the process, and an activity
+    // that is created again in it brings the game up again without giving it anew.
     MyGame::destroyInstance();
-    StatisticsLog::destroyInstance();
     singletons::destroyAll();
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/app/Application.h"
 
-/// Brings the game up, and takes it to the background and back. Every singleton ends with it.
+/// Brings the game up, and takes it to the background and back. Every singleton but the statistics
+/// client ends with it.
 class AppDelegate : public engine::Application {
 public:
     ~AppDelegate() override;

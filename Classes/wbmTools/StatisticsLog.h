@@ -12,7 +12,9 @@ struct HttpResponse;
 /// until the host has said where they go.
 class StatisticsLog {
 public:
+    /// It lives as long as the process, whatever the game does meanwhile.
     static StatisticsLog* getInstance();
+    /// Only for what stands for a new process, such as a test.
     static void destroyInstance() { m_inst.reset(); }
 
     /// `extraParams` is appended to every request as it is. `verifyKey` signs them and is never sent.

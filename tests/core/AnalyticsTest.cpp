@@ -76,6 +76,21 @@ TEST_F(Analytics, PostsEachEventSignedAndUnencoded) {
     EXPECT_FALSE(game.logged("secret"));
 }
 
+TEST_F(Analytics, KeepsTheEndpointWhenTheGameIsLaunchedAgainInTheSameProcess) {
+    LoopbackServer server;
+    connect(server);
+    for (int launch = 0; launch < 2; ++launch) {
+        game.launch({{"MyGameDiamonds", 35}});
+        native::nativeExit();
+    }
+    std::vector<std::string> expected;
+    for (const char* fields : {"beginGame,1,", "currentDiamond,35,", "overGame,1,", "beginGame,2,",
+                               "currentDiamond,35,", "overGame,2,"}) {
+        expected.push_back(bodyOf(fields));
+    }
+    EXPECT_THAT(server.requests(expected.size()), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Analytics, DropsButCountsEventsUntilTheHostHasSetItUp) {
     game.launch();
     MyStatisticsLog::sendLevelChangeLog();

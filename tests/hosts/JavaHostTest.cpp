@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/hosts/Program.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Stage.h"
@@ -20,8 +22,19 @@ TEST(JavaHost, PlaysThroughEveryCallWithoutMisusingJni) {
     EXPECT_THAT(java.lines(),
                 AllOf(Contains("The host has finished."), Contains(HasSubstr("toShareActivity threw")),
                       Each(Not(ContainsRegex("WARNING|Warning|FATAL")))));
-    for (const char* event :
-         {"beginGame", "watchAD,4", "clickAD,4", "backGround", "foreGround", "overGame"}) {
-        EXPECT_THAT(server.requests(), Contains(AllOf(HasSubstr(event), EndsWith("&host=java"))));
+    // The second launch counts on from the first.
+    const std::vector<std::string> requests = server.requests();
+    const auto secondLaunch = std::ranges::find_if(
+        requests, [](const std::string& body) { return body.find(",beginGame,2,") != body.npos; });
+    const std::vector<std::string> launches[] = {{requests.begin(), secondLaunch},
+                                                 {secondLaunch, requests.end()}};
+    const std::vector<std::vector<const char*>> events = {
+        {",beginGame,1,", ",watchAD,4,", ",clickAD,4,", ",backGround,1,", ",foreGround,1,", ",overGame,1,"},
+        {",beginGame,2,", ",currentDiamond,", ",overGame,2,"}};
+    for (int launch = 0; launch < 2; ++launch) {
+        for (const char* event : events[launch]) {
+            EXPECT_THAT(launches[launch], Contains(AllOf(HasSubstr(event), EndsWith("&host=java"))))
+                << "launch " << launch + 1;
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "menu/ChooseBigLevel.h"
 #include "menu/LevelUI.h"
 #include "menu/MenuLayer.h"
+#include "wbmTools/StatisticsLog.h"
 
 using namespace engine;
 
@@ -45,6 +46,10 @@ Save withDefaults(Save save) {
 }
 
 }  // namespace
+
+Game::Game() {
+    StatisticsLog::destroyInstance();
+}
 
 void Game::launch(const Save& save) {
     shutDown();

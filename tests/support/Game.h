@@ -10,6 +10,9 @@ using Save = std::map<std::string, int>;
 /// The real game on a stage, with the roads that many tests take. Every road is walked with touches.
 class Game : public Stage {
 public:
+    /// As a new process: no statistics endpoint yet.
+    Game();
+
     std::int64_t seed = 1;
 
     /// Writes `save` into the store, launches the game and waits for the first fade. Unless it says

@@ -28,9 +28,11 @@ public final class HostTest {
 
     public static void main(String[] arguments) {
         System.loadLibrary("sugarorbit");
+        StatisticsLog.nativeInit(null, null, null);
         callEverythingWithoutAGame();
         expect(!GameSurface.nativeStart(activity, null, null), "no start without assets");
 
+        // Given once for the process: the second launch sends its events there too.
         StatisticsLog.nativeInit(arguments[2], "&host=java", "key");
         CplusAndJavaInteraction.showGameCenter = 1;
         launch(arguments);
@@ -52,7 +54,6 @@ public final class HostTest {
     }
 
     private static void callEverythingWithoutAGame() {
-        StatisticsLog.nativeInit(null, null, null);
         expect(activity.nativeBack() == 0, "no use for the back key without a game");
         activity.nativePause();
         activity.nativeResume();
