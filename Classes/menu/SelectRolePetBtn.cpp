@@ -58,9 +58,8 @@ void SelectRolePetBtn::refreshBtn() {
 }
 
 void SelectRolePetBtn::click(TouchPhase phase) {
-    const bool held = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     button->child<Sprite>(tag::kFrame)
-        ->setPicture(held ? "englishUI/juesedenganniu02.png" : "englishUI/juesedenganniu01.png");
+        ->setPicture(button->isLit() ? "englishUI/juesedenganniu02.png" : "englishUI/juesedenganniu01.png");
     if (phase == TouchPhase::Ended) openScreen();
 }
 

@@ -80,7 +80,7 @@ bool Button::isHeldBy(const Touch& touch) const {
     return heldButton == this && touch.id == finger_;
 }
 
-bool Button::looksPressed() const {
+bool Button::isLit() const {
     return heldButton == this && fingerInside_;
 }
 
@@ -92,7 +92,7 @@ void Button::report(TouchPhase phase) {
 void Button::draw(DrawList& list, const Affine& toWorld, float alpha) {
     const Picture* picture = &normal_;
     Color color = tint();
-    if (looksPressed() && pressed_.texture) {
+    if (isLit() && pressed_.texture) {
         picture = &pressed_;
     } else if (!bright_ && dimmed_.texture) {
         picture = &dimmed_;
@@ -103,7 +103,7 @@ void Button::draw(DrawList& list, const Affine& toWorld, float alpha) {
 }
 
 Affine Button::drawnTransform() const {
-    if (!looksPressed()) return parentTransform();
+    if (!isLit()) return parentTransform();
     const Vec2 middle = box().center();
     return parentTransform() * Affine::place(middle, 0, {kPressedScale, kPressedScale}, middle);
 }

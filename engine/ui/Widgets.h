@@ -43,7 +43,11 @@ public:
     bool isBright() const { return bright_; }
     void setBright(bool bright) { bright_ = bright; }
 
+    /// The handler hears of every phase of a press. A press that slides off is not over: the button goes
+    /// dark until the finger comes back, and a release off it is reported as a cancel.
     void setHandler(Handler handler) { handler_ = std::move(handler); }
+    /// Pressed, with the finger on it now.
+    bool isLit() const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -56,7 +60,6 @@ protected:
 
 private:
     bool isHeldBy(const Touch& touch) const;
-    bool looksPressed() const;
     void report(TouchPhase phase);
 
     Picture normal_;

@@ -95,6 +95,25 @@ TEST_F(Touches, AButtonSwallowsItsTapAndFollowsItsTransform) {
     EXPECT_THAT(notes, ElementsAre("tapped", "below began", "below ended"));
 }
 
+TEST_F(Touches, APressThatSlidesOffGoesDarkAndCountsOnlyIfItComesBack) {
+    Button* button = addButton("tapped", {200, 200});
+    std::vector<bool> lit;
+    const auto note = [&] { lit.push_back(button->isLit()); };
+    for (const Vec2 release : {Vec2{200, 200}, Vec2{400, 400}}) {
+        stage.press({200, 200});
+        note();
+        stage.moveTo({400, 400});
+        note();
+        stage.moveTo({210, 190});
+        note();
+        stage.moveTo(release);
+        stage.release();
+        note();
+    }
+    EXPECT_THAT(lit, ElementsAre(true, false, true, false, true, false, true, false));
+    EXPECT_THAT(notes, ElementsAre("tapped"));
+}
+
 TEST_F(Touches, APressIsCancelledWhenItsButtonSlipsAway) {
     const std::function<void(Button*)> mishaps[] = {
         [this](Button*) {

@@ -170,4 +170,27 @@ TEST_F(LevelMap, ShortcutsShowTheDeployedRoleAndPet) {
     EXPECT_TRUE(shownPicture("xuanzjsjm/toux02.png") && shownPicture("xuanzjsjm/chongw04.png"));
 }
 
+TEST_F(LevelMap, AShortcutIsLitOnlyWhileTheFingerIsOnIt) {
+    launchToMap(1);
+    const Node* title = shownPicture("englishUI/juesezi.png");
+    const auto* frame = title->parent()->child<Sprite>(17968);
+    const Vec2 heroes = title->parent()->worldPosition();
+    std::vector<std::string> looks;
+    const auto note = [&] {
+        looks.push_back(frame->picture().name.substr(frame->picture().name.size() - 6));
+    };
+
+    game.press(heroes);
+    note();
+    game.moveTo(heroes + Vec2{0, 200});
+    note();
+    game.moveTo(heroes);
+    note();
+    game.moveTo(heroes + Vec2{0, 200});
+    game.release();
+    note();
+    EXPECT_THAT(looks, ElementsAre("02.png", "01.png", "02.png", "01.png"));
+    EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+}
+
 }  // namespace
