@@ -13,6 +13,8 @@ constexpr float kPopInSeconds = 0.2f;
 
 bool MyAlertLayout::init() {
     setTouchEnabled(true);
+    // Nothing else takes a touch while it asks, not even the bars that lie in front of its screen.
+    setModal(true);
     setZ(kZ);
     addDimBackdrop(this);
 

@@ -27,8 +27,15 @@ float fadeSeconds() {
     return hub()->transitionTime - kSpareSeconds;
 }
 
+/// A cover keeps touches from everything, an open question included.
+Layer* addBlocker(Node* parent, int z) {
+    Layer* blocker = parent->addChild(SwllowTouchesLayer::create(), z);
+    blocker->setModal(true);
+    return blocker;
+}
+
 Layer* addBlockingCover() {
-    return director().runningScene()->addChild(SwllowTouchesLayer::create(), kCoverZ);
+    return addBlocker(director().runningScene(), kCoverZ);
 }
 
 void showDuring(Node* node, ActionPtr crossing, int opacity = kOpaque) {
@@ -68,7 +75,7 @@ Sprite* createNightSky() {
 
 Node* covers::addLoading() {
     ColorLayer* cover = director().runningScene()->addChild(ColorLayer::create(kClearBlack), kCoverZ);
-    cover->addChild(SwllowTouchesLayer::create(), kLoadingBlockerZ);
+    addBlocker(cover, kLoadingBlockerZ);
     cover->run(fadeIn(fadeSeconds()));
 
     animations().load("Animation/jiemTX/LD_TX/LD_TX.ExportJson");

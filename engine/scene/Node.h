@@ -167,6 +167,10 @@ public:
     void setSwallowsTouches(bool swallows) { look_.swallows = swallows; }
     TouchMode touchMode() const { return look_.touchMode; }
     void setTouchMode(TouchMode mode) { look_.touchMode = mode; }
+    /// While the frontmost modal node is shown, only it and the nodes inside it may claim a touch and keep
+    /// it from others: nodes outside that swallow are passed over, wherever they lie.
+    bool isModal() const { return look_.modal; }
+    void setModal(bool modal) { look_.modal = modal; }
 
     /// Answers whether the node claims the touch; by default, when it lands inside the node's box.
     virtual bool onTouchBegan(const Touch& touch);
@@ -236,6 +240,7 @@ private:
         bool clips = false;
         bool touchEnabled = false;
         bool swallows = true;
+        bool modal = false;
         TouchMode touchMode = TouchMode::OneByOne;
         std::string name;
     };

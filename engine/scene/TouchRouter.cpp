@@ -11,13 +11,22 @@ bool canBeTouched(const Node& node) {
     return node.isTouchEnabled() && node.isShown() && director().isAnimating() && !director().isFading();
 }
 
-void collectBackToFront(Node& node, std::vector<Ptr<Node>>& into) {
+/// Also finds the frontmost modal node, if one is shown.
+void collectBackToFront(Node& node, std::vector<Ptr<Node>>& into, Node*& modal) {
     if (!node.isVisible()) return;
     const auto& children = node.children();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) collectBackToFront(**child, into);
+    for (; child != children.end() && (*child)->z() < 0; ++child) collectBackToFront(**child, into, modal);
     if (node.isTouchEnabled()) into.emplace_back(&node);
-    for (; child != children.end(); ++child) collectBackToFront(**child, into);
+    if (node.isModal()) modal = &node;
+    for (; child != children.end(); ++child) collectBackToFront(**child, into, modal);
+}
+
+bool isInside(const Node* node, const Node& ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == &ancestor) return true;
+    }
+    return false;
 }
 
 bool offer(Node& node, const Touch& touch) {
@@ -51,11 +60,13 @@ void TouchRouter::route(TouchPhase phase, std::span<const TouchPoint> points) {
 
 void TouchRouter::begin(const TouchPoint& point) {
     std::vector<Ptr<Node>> nodes;
-    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, nodes);
+    Node* modal = nullptr;
+    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, nodes, modal);
 
     Finger finger{{point.id, point.location, point.location}, {}};
     std::ranges::reverse(nodes);
     for (Node* node : nodes) {
+        if (modal && node->swallowsTouches() && !isInside(node, *modal)) continue;
         if (!canBeTouched(*node) || !offer(*node, finger.touch)) continue;
         finger.claimers.emplace_back(node);
         if (node->swallowsTouches()) break;

@@ -1,7 +1,10 @@
 #include "core/MouseJointLayer.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
+#include "level/FuhuoLayer.h"
 #include "level/GameScene.h"
+#include "menu/ChooseLevel.h"
+#include "menu/MenuScene.h"
 #include "shop/StoreLayer.h"
 #include "tests/support/Fixtures.h"
 
@@ -118,6 +121,33 @@ TEST_F(SharedWidgets, AlertBlocksTheScreenAndLeavesItsRemovalToItsOwner) {
     EXPECT_EQ(answers, "ny");
     EXPECT_THAT(game.audio.effects, testing::ElementsAre(ManageMusic::soundClose, ManageMusic::soundAnniu));
     EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+}
+
+TEST_F(SharedWidgets, NothingButAnOpenAlertTakesATouchWhileItIsThere) {
+    const std::function<Node*()> screens[] = {
+        [this]() -> Node* { return openMap(), hub()->getMenuScene()->chooseLevel.get(); },
+        [this]() -> Node* {
+            game.launchIntoLevel(1);
+            hub()->getGameScene()->changeToFuhuoLayer();
+            return hub()->getGameScene()->fuhuoLayer.get();
+        },
+    };
+    for (const auto& open : screens) {
+        Node* screen = open();
+        const CurrentLayerTag shown = hub()->currentLayer;
+        MyAlertLayout* alert = showNotice(screen, this, "Full");
+        game.runFor(2s);
+        for (int tag :
+             {TopLayout::kGoldButtonTag, TopLayout::kDiamondButtonTag, TopLayout::kStaminaButtonTag}) {
+            game.tap(barButton(tag));
+        }
+        EXPECT_EQ(hub()->currentLayer, shown);
+        game.answerAlert(false);
+        alert->removeFromParent();
+        game.tap(barButton(TopLayout::kGoldButtonTag));
+        EXPECT_NE(hub()->currentLayer, shown) << "the bar works once the alert has gone";
+    }
+    EXPECT_EQ(answers, "nn");
 }
 
 TEST_F(SharedWidgets, ANewToastReplacesTheOldAndHasItsOwnTwoSeconds) {

@@ -235,9 +235,10 @@ TEST_F(RolesAndPets, DiamondsSpentWhileTheQuestionIsOpenDoNotPayTwice) {
     open(LAYER_TYPE::Roles, {{kDiamonds, 200}});
     swipeTo(2);
     tapButton(CSelectRoleNew::kRoleActionTag);
+    // The question keeps the store from the player, so the diamonds go another way.
     tapButton(TopLayout::kGoldButtonTag);
-    game.tap(game.shown<StoreLayer>()->child(MyStoreRow::kBuyGoldTag));
-    tapButton(StoreLayer::kCloseTag);
+    EXPECT_FALSE(game.shown<StoreLayer>());
+    hub()->changePlayerDiamond(-10, false);
     ASSERT_TRUE(changes().contains(kDiamonds));
 
     answer(true);
