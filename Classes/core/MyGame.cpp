@@ -147,7 +147,7 @@ NewbieGuide* MyGame::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
     if (step != guideStep + 1) return nullptr;
     removeNewBieLayer();
     guideLayer = NewbieGuide::create();
-    guideLayer->createNewbieGuide(step);
+    if (guideLayer) guideLayer->createNewbieGuide(step);
     return guideLayer;
 }
 

@@ -76,10 +76,10 @@ void TopLayout::initCounters() {
 }
 
 void TopLayout::initPetButton() {
-    const Ptr<SelectRolePetBtn> shortcut = new SelectRolePetBtn();
-    shortcut->initLayout(LAYER_TYPE::Pets, false);
-    shortcut->refreshBtn();
-    petButton = addChild(shortcut->layout, kPetButtonZ);
+    petShortcut = new SelectRolePetBtn();
+    petShortcut->initLayout(LAYER_TYPE::Pets, false);
+    petShortcut->refreshBtn();
+    petButton = addChild(petShortcut->layout, kPetButtonZ);
     closeChongWuBtn();
 }
 

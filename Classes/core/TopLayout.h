@@ -6,6 +6,8 @@
 #include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 
+class SelectRolePetBtn;
+
 /// The bar of stamina, gold and diamonds. It reads the hub every frame, and each counter opens the store.
 class TopLayout : public engine::Layer, public MyAlertDelegate {
 public:
@@ -44,6 +46,8 @@ private:
     void refreshLabel();
     void refreshStamina();
 
+    /// Kept for its button's handler, which acts on it.
+    engine::Ptr<SelectRolePetBtn> petShortcut;
     engine::Node* petButton = nullptr;
     engine::Panel* barLayout = nullptr;
     engine::BitmapLabel* goldLabel = nullptr;

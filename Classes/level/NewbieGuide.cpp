@@ -72,8 +72,7 @@ void NewbieGuide::addShoudian(Vec2 position) {
 bool NewbieGuide::onTouchBegan(const Touch& touch) {
     MenuScene* menu = hub()->readyMenuScene();
     const NEWBIEGUIDE_TYPE step = hub()->guideStep;
-    if (menu && target && target->containsWorldPoint(touch.location) && beginsLesson(step)) {
-        menu->topLayout->addChild(hub()->createNewbieGuide(step + 1), kZ);
-    }
+    if (!menu || !target || !target->containsWorldPoint(touch.location) || !beginsLesson(step)) return false;
+    if (NewbieGuide* next = hub()->createNewbieGuide(step + 1)) menu->topLayout->addChild(next, kZ);
     return false;
 }

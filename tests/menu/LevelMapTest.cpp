@@ -1,4 +1,5 @@
 #include "core/BigLevelDict.h"
+#include "core/TopLayout.h"
 #include "level/TaskLayer.h"
 #include "tests/menu/MenuTest.h"
 
@@ -191,6 +192,17 @@ TEST_F(LevelMap, AShortcutIsLitOnlyWhileTheFingerIsOnIt) {
     note();
     EXPECT_THAT(looks, ElementsAre("02.png", "01.png", "02.png", "01.png"));
     EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+}
+
+TEST_F(LevelMap, ThePetShortcutOfTheTopBarLivesWithTheBar) {
+    launchToMap(1);
+    TopLayout& bar = *menu().topLayout;
+    bar.addChongWuBtn();
+    auto* button = bar.child<Button>(SelectRolePetBtn::kButtonTag);
+    button->setTouchEnabled(true);
+    game.runFor(1s);
+    game.tap(button);
+    EXPECT_EQ(menu().layerStack.back(), CurrentLayerTag::PetList);
 }
 
 }  // namespace
