@@ -16,6 +16,8 @@ struct CSelectRoleNew::BonusLook {
     const char* icon;
     float iconScale;
     Unit unit;
+    /// How many of the table's units make one that is shown.
+    int tablePerShown = 1;
 };
 
 namespace {
@@ -61,10 +63,10 @@ struct BonusLabels {
     BitmapLabel* current;
     BitmapLabel* next;
 
-    void show(const std::array<int, kMaxRoleLevel + 1>& values, int level) const {
-        described->setNumber(values[level]);
-        current->setNumber(values[level]);
-        next->setNumber(values[std::min(level + 1, kMaxRoleLevel)]);
+    void show(const std::array<int, kMaxRoleLevel + 1>& values, int level, int tablePerShown = 1) const {
+        described->setNumber(values[level] / tablePerShown);
+        current->setNumber(values[level] / tablePerShown);
+        next->setNumber(values[std::min(level + 1, kMaxRoleLevel)] / tablePerShown);
     }
 };
 
@@ -114,7 +116,9 @@ void CSelectRoleNew::refreshRole_3(const roleDataConfig& role) {
 }
 
 void CSelectRoleNew::refreshRole_4(const roleDataConfig& role) {
-    showBonus(role, {kGoldIcon, kIconScale, BonusLook::kAmount});
+    // A win pays this percentage of the level's number in gold, which reads better as gold per level.
+    constexpr int kPercentPerGold = 100;
+    showBonus(role, {kGoldIcon, kIconScale, BonusLook::kAmount, kPercentPerGold});
 }
 
 void CSelectRoleNew::refreshRole_5(const roleDataConfig& role) {
@@ -140,7 +144,7 @@ void CSelectRoleNew::showBonus(const roleDataConfig& role, const BonusLook& look
         role.id == 1 ? group->child<BitmapLabel>(tag::kFirstRoleValue) : group->child<BitmapLabel>("value"),
         comparison_->child<BitmapLabel>(tag::kCurrentValue),
         comparison_->child<BitmapLabel>(tag::kNextValue)};
-    labels.show(role.bonuses(), shownLevel(role.id));
+    labels.show(role.bonuses(), shownLevel(role.id), look.tablePerShown);
     showBonusLook(look);
 }
 

@@ -303,6 +303,20 @@ TEST_F(RolesAndPets, RoleFiveShowsTheStarTotalUntilOwnedAndThenItsThreeBonuses) 
     EXPECT_FALSE(game.shown("life_4") || game.shown("role5UP") || game.shown("role5Bottom"));
 }
 
+TEST_F(RolesAndPets, FinnsPanelShowsTheGoldForEachNumberOfTheLevelWon) {
+    std::string roles;
+    for (int id = 1; id <= 6; ++id) {
+        roles += format("<data id='%d' Level0='2000' Level1='3000' Level2='4000' Level3='6000'/>", id);
+    }
+    game.overrideAsset("xml/roleData.xml", "<roles>" + roles + "</roles>");
+    open(LAYER_TYPE::Roles, {{"RoleIsUnLocked_4", 1}, {"roleLevel_4", 1}});
+    swipeTo(4);
+    // A win of level 7 pays 7 x 3000 % = 210 gold more.
+    EXPECT_EQ(labelText("value"), "30");
+    EXPECT_EQ(game.textOf(tag::kCurrentValue) + " " + game.textOf(tag::kNextValue), "30 40");
+    EXPECT_FALSE(game.showsText("%"));
+}
+
 TEST_F(RolesAndPets, ThePanelFollowsTheCardInTheMiddleOnATallScreen) {
     game.framePixels = {1080, 2400};
     open(LAYER_TYPE::Roles, {{"RoleIsUnLocked_4", 1}, {"RoleIsCanBut_4", 1}});
