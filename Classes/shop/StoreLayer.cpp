@@ -93,16 +93,17 @@ void StoreLayer::addRow(Page& page, const ExchangeInfo* info) {
 void StoreLayer::initPageView() {
     const Size visible = hub()->visibleSize;
     const Vec2 corner = hub()->visibleCenter - kPageSize.center();
-    pageView = addChild(ZJPageView::create({visible.width, kPageSize.height}, this));
+    // It shows one page, whatever the screen's width: a column of the screen's height, since a stall
+    // reaches below its page. A drag may start anywhere across the screen.
+    pageView = addChild(ZJPageView::create({kPageSize.width, visible.height}, this));
     pageView->setDirection(ScrollView::Direction::Horizontal);
-    pageView->setPosition(corner);
-    pageView->setClipsChildren(false);
+    pageView->setPosition({corner.x, 0});
     pageView->setVaildRect({0, corner.y, visible.width, kDragHeight});
     pageView->timers().everyFrame("updateSelectRole", [this](float) { pageView->updateSelectRole(); });
 
     for (Node* page : {gold_.layout, stamina_.layout}) {
         page->detach();
-        page->setPosition({});
+        page->setPosition({0, corner.y});
         pageView->addPage(page);
     }
 }

@@ -73,6 +73,7 @@ public:
     Color tint() const { return look_.tint; }
     void setTint(Color tint) { look_.tint = tint; }
     /// Cuts the children off at the node's box.
+    bool clipsChildren() const { return look_.clips; }
     void setClipsChildren(bool clips) { look_.clips = clips; }
 
     // Coordinates.

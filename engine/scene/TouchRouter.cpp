@@ -11,15 +11,26 @@ bool canBeTouched(const Node& node) {
     return node.isTouchEnabled() && node.isShown() && director().isAnimating() && !director().isFading();
 }
 
-/// Also finds the frontmost modal node, if one is shown.
-void collectBackToFront(Node& node, std::vector<Ptr<Node>>& into, Node*& modal) {
+struct Reachable {
+    Vec2 point{};
+    std::vector<Ptr<Node>> nodes;  ///< Back to front.
+    Node* modal = nullptr;         ///< The frontmost one.
+};
+
+/// What is cut off by a node that clips is out of reach, as it is out of sight.
+void collectBackToFront(Node& node, Reachable& into) {
     if (!node.isVisible()) return;
+    const bool childrenInReach = !node.clipsChildren() || node.containsWorldPoint(into.point);
     const auto& children = node.children();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) collectBackToFront(**child, into, modal);
-    if (node.isTouchEnabled()) into.emplace_back(&node);
-    if (node.isModal()) modal = &node;
-    for (; child != children.end(); ++child) collectBackToFront(**child, into, modal);
+    for (; child != children.end() && (*child)->z() < 0; ++child) {
+        if (childrenInReach) collectBackToFront(**child, into);
+    }
+    if (node.isTouchEnabled()) into.nodes.emplace_back(&node);
+    if (node.isModal()) into.modal = &node;
+    for (; child != children.end(); ++child) {
+        if (childrenInReach) collectBackToFront(**child, into);
+    }
 }
 
 bool isInside(const Node* node, const Node& ancestor) {
@@ -59,11 +70,13 @@ void TouchRouter::route(TouchPhase phase, std::span<const TouchPoint> points) {
 }
 
 void TouchRouter::begin(const TouchPoint& point) {
-    std::vector<Ptr<Node>> nodes;
-    Node* modal = nullptr;
-    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, nodes, modal);
+    Reachable reachable;
+    reachable.point = point.location;
+    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, reachable);
+    Node* modal = reachable.modal;
 
     Finger finger{{point.id, point.location, point.location}, {}};
+    std::vector<Ptr<Node>>& nodes = reachable.nodes;
     std::ranges::reverse(nodes);
     for (Node* node : nodes) {
         if (modal && node->swallowsTouches() && !isInside(node, *modal)) continue;

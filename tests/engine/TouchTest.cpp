@@ -161,4 +161,20 @@ TEST_F(Touches, AScrollViewFollowsTheFingerWithinItsContentAndLetsTouchesThrough
     EXPECT_EQ(notes.size(), 4U);
 }
 
+TEST_F(Touches, WhatAClippingNodeCutsOffIsOutOfReach) {
+    auto* view = scene->addChild(create<ScrollView>(Size{200, 200}));
+    view->setPosition({100, 100});
+    for (const float x : {50.0f, 250.0f}) {
+        Button* button = view->container()->addChild(Button::create(""));
+        button->setSize({100, 50});
+        button->setPosition({x, 100});
+        onTap(button, [this, x] { notes.push_back(format("%g", x)); });
+    }
+    stage.tap({150, 200});
+    stage.tap({340, 200});
+    view->setClipsChildren(false);
+    stage.tap({340, 200});
+    EXPECT_THAT(notes, ElementsAre("50", "250"));
+}
+
 }  // namespace

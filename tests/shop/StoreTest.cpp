@@ -102,6 +102,29 @@ TEST_F(StoreScreen, TheTabFollowsASwipe) {
     EXPECT_TRUE(game.shown<Button>(StoreLayer::kGoldTabTag)->isBright());
 }
 
+TEST_F(StoreScreen, OnAWideScreenShowsOnlyItsOwnPage) {
+    std::string packs;
+    for (int id = 0; id < 3; ++id) {
+        packs += pack(id, MyStoreRow::kGoldPack, 100) + pack(id + 3, MyStoreRow::kStaminaPack, 5);
+    }
+    stock(packs);
+    game.framePixels = {1200, 1600};
+    open();
+    ZJPageView* pages = game.shown<StoreLayer>()->pageView;
+    for (const int page : {0, 1}) {
+        tapButton(page == 0 ? StoreLayer::kGoldTabTag : StoreLayer::kStaminaTabTag);
+        game.runFor(1s);
+        // As if the page lay alone on the screen, whole.
+        Node* other = pages->getPageAtIndex(1 - page);
+        const Bitmap shown = game.capture();
+        other->setVisible(false);
+        pages->setClipsChildren(false);
+        EXPECT_TRUE(game.capture().pixels == shown.pixels) << "page " << page;
+        other->setVisible(true);
+        pages->setClipsChildren(true);
+    }
+}
+
 TEST_F(StoreScreen, ATabTappedDuringASnapShowsItsPage) {
     open();
     game.drag({400, 500}, {300, 500});
