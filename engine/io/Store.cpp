@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -20,14 +22,19 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "settings.db";
 constexpr const char* kJournalSuffix = "-wal";
 
-// With an exclusive lock the journal needs no shared-memory file.
+// With an exclusive lock the journal needs no shared-memory file. It does not write to the file.
+constexpr const char* kKeepOthersOut = "PRAGMA locking_mode = EXCLUSIVE";
+
+// The journal is folded back into the file every few pages and then cut back, so that saving needs
+// little more room than the save itself.
 constexpr const char* kPrepareForWriting = R"(
-    PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 16;
+    PRAGMA journal_size_limit = 65536;
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;)";
 
-enum class Opening { Done, Damaged, Denied };
+using Trouble = Store::Trouble;
 
 struct Closer {
     void operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -55,10 +62,46 @@ private:
     bool refused_;
 };
 
-Database connect(const std::string& name, int flags) {
+/// What became of an attempt to read or write the file.
+struct Outcome {
+    Trouble trouble = Trouble::None;
+    bool damaged = false;
+    std::string reason;
+
+    bool ok() const { return trouble == Trouble::None && !damaged; }
+};
+
+Outcome troubleOf(int result, int systemError) {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return {Trouble::None, true, "damaged"};
+    if (result == SQLITE_FULL || systemError == ENOSPC) return {Trouble::DiskFull, false, "the disk is full"};
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        return {Trouble::InUse, false, "another program is using it"};
+    if (result == SQLITE_PERM || result == SQLITE_READONLY || result == SQLITE_AUTH ||
+        systemError == EACCES || systemError == EPERM || systemError == EROFS) {
+        return {Trouble::NotAllowed, false, "the game may not use it"};
+    }
+    return {Trouble::Failed, false, systemError ? std::strerror(systemError) : sqlite3_errstr(result)};
+}
+
+Outcome troubleOf(sqlite3* database, int result) {
+    return troubleOf(result, database ? sqlite3_system_errno(database) : 0);
+}
+
+/// Looks at a file without opening it as a database, which would wait for ever on a pipe.
+Outcome probe(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOENT ? Outcome{} : troubleOf(SQLITE_CANTOPEN, errno);
+    struct stat status {};
+    const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    close(descriptor);
+    return regular ? Outcome{} : Outcome{Trouble::NotAFile, false, "it is not a file"};
+}
+
+Outcome connect(const std::string& name, int flags, Database& connection) {
     sqlite3* database = nullptr;
-    sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
-    return Database(database);
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    connection.reset(database);
+    return result == SQLITE_OK ? Outcome{} : troubleOf(database, result);
 }
 
 Statement prepare(sqlite3* database, const char* sql) {
@@ -67,23 +110,41 @@ Statement prepare(sqlite3* database, const char* sql) {
     return Statement(statement);
 }
 
+int run(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
 std::string textOf(const Statement& row, int column) {
     const unsigned char* text = sqlite3_column_text(row.get(), column);
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-/// Fills `entries` only if the whole file is sound.
-bool readAll(sqlite3* database, Store::Entries& entries) {
-    const Statement check = prepare(database, "PRAGMA integrity_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW || textOf(check, 0) != "ok") return false;
-    const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    if (!rows) return false;
-    while (sqlite3_step(rows.get()) == SQLITE_ROW)
-        entries[textOf(rows, 0)] = sqlite3_column_int(rows.get(), 1);
-    return true;
+bool hasTable(sqlite3* database) {
+    const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'settings'");
+    return table && sqlite3_step(table.get()) == SQLITE_ROW;
 }
 
-/// The name under which SQLite reads a file without writing anything beside it.
+/// Checks the whole file, and only then fills `entries` from it.
+Outcome readAll(sqlite3* database, Store::Entries& entries) {
+    const Statement check = prepare(database, "PRAGMA integrity_check(1)");
+    if (!check) return troubleOf(database, sqlite3_errcode(database));
+    const int step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW) return troubleOf(database, step == SQLITE_DONE ? SQLITE_CORRUPT : step);
+    if (textOf(check, 0) != "ok") return {Trouble::None, true, "damaged"};
+    // A file that was created on a full disk may hold no table yet.
+    if (!hasTable(database)) return {};
+    const Statement rows = prepare(database, "SELECT key, value FROM settings");
+    if (!rows) return {Trouble::None, true, "damaged"};
+    Store::Entries found;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+        found[textOf(rows, 0)] = sqlite3_column_int(rows.get(), 1);
+    if (result != SQLITE_DONE) return troubleOf(database, result);
+    entries = std::move(found);
+    return {};
+}
+
+/// The name under which SQLite reads a file, and nothing beside it, without writing a byte.
 std::string immutableUri(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char letter : path) uri += format("%%%02X", letter);
@@ -92,7 +153,7 @@ std::string immutableUri(const std::string& path) {
 
 bool isThere(const std::string& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 }  // namespace
@@ -106,49 +167,82 @@ struct Store::State {
     /// Null when the file cannot be written.
     Statement insert;
     Entries entries;
-    /// Keys whose values have not reached the disk. They are tried again with every write.
+    /// Keys whose values have not reached the file. They are tried again with every write.
     std::set<std::string> unsaved;
-    bool reportedUnwritable = false;
+    /// The actions under way; their writes wait for the last to end.
+    int actions = 0;
+    std::set<Trouble> reported;
+    Trouble untold = Trouble::None;
 
     void load();
-    Opening openForWriting();
-    bool readWithoutWriting();
-    bool setAside() const;
-    bool write(const std::string& key);
-    void reportUnwritable();
+    Outcome readAsFound();
+    Outcome openForWriting();
+    bool setAside();
+    void save(bool durable);
+    int transaction(bool durable);
+    void report(const Outcome& outcome);
 };
 
 void Store::State::load() {
-    const Opening opening = openForWriting();
-    if (opening == Opening::Done) return;
-    // A sound file on a full or read-only disk cannot be opened for writing either.
-    const bool unreadable = isThere(path) && (opening == Opening::Damaged || !readWithoutWriting());
-    if (unreadable && setAside() && openForWriting() == Opening::Done) return;
-    reportUnwritable();
+    for (const std::string& name : {path, path + kJournalSuffix}) {
+        if (const Outcome found = probe(name); !found.ok()) return report(found);
+    }
+    if (isThere(path)) {
+        const Outcome reading = readAsFound();
+        if (reading.damaged && !setAside()) return report({Trouble::Failed, false, "it cannot be renamed"});
+        if (!reading.ok() && !reading.damaged) return report(reading);
+    }
+    const Outcome writing = openForWriting();
+    if (!writing.ok()) report(writing);
 }
 
-Opening Store::State::openForWriting() {
-    Database candidate = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!candidate) return Opening::Denied;
-    // Closing a damaged file must leave it, and its journal, as they were found.
+Outcome Store::State::readAsFound() {
+    // Without a journal, the file alone is the save: it is read as it lies, without a lock or a byte
+    // written. A journal may hold what a checkpoint was copying when the game was killed, so that the
+    // file is only sound with it.
+    std::error_code noJournal;
+    if (fs::file_size(path + kJournalSuffix, noJournal) == 0 || noJournal) {
+        Database alone;
+        if (Outcome outcome = connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, alone);
+            !outcome.ok() || !(outcome = readAll(alone.get(), entries)).ok()) {
+            return outcome;
+        }
+    }
+
+    // Then with its journal, which SQLite reads in without writing to the file until it is told to.
+    Database candidate;
+    if (const Outcome outcome = connect(path, SQLITE_OPEN_READWRITE, candidate); !outcome.ok())
+        return outcome;
     sqlite3_db_config(candidate.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const int result = sqlite3_exec(candidate.get(), kPrepareForWriting, nullptr, nullptr, nullptr);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return Opening::Damaged;
-    if (result != SQLITE_OK) return Opening::Denied;
-    if (!readAll(candidate.get(), entries)) return Opening::Damaged;
-
-    sqlite3_db_config(candidate.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (const int result = run(candidate.get(), kKeepOthersOut); result != SQLITE_OK)
+        return troubleOf(candidate.get(), result);
+    if (sqlite3_db_readonly(candidate.get(), "main") == 1) return troubleOf(SQLITE_READONLY, 0);
+    if (const Outcome outcome = readAll(candidate.get(), entries); !outcome.ok()) return outcome;
     database = std::move(candidate);
+    return {};
+}
+
+Outcome Store::State::openForWriting() {
+    if (!database) {
+        const Outcome outcome = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, database);
+        if (!outcome.ok()) return outcome;
+        if (const int result = run(database.get(), kKeepOthersOut); result != SQLITE_OK)
+            return troubleOf(database.get(), result);
+    }
+    // Never damage from here on: the file passed its check, or the store has just made it.
+    if (const int result = run(database.get(), kPrepareForWriting); result != SQLITE_OK) {
+        Outcome outcome = troubleOf(database.get(), result);
+        if (outcome.damaged) outcome = {Trouble::Failed, false, sqlite3_errstr(result)};
+        return outcome;
+    }
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     insert = prepare(database.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
-    return insert ? Opening::Done : Opening::Denied;
+    return insert ? Outcome{} : troubleOf(database.get(), sqlite3_errcode(database.get()));
 }
 
-bool Store::State::readWithoutWriting() {
-    const Database reader = connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    return reader && readAll(reader.get(), entries);
-}
-
-bool Store::State::setAside() const {
+bool Store::State::setAside() {
+    database.reset();
+    entries.clear();
     std::string aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = format("%s.damaged-%d", path.c_str(), number);
@@ -156,25 +250,64 @@ bool Store::State::setAside() const {
     std::error_code failure;
     fs::rename(path, aside, failure);
     if (failure) return false;
-    fs::rename(path + kJournalSuffix, aside + kJournalSuffix, failure);
+    if (isThere(path + kJournalSuffix)) fs::rename(path + kJournalSuffix, aside + kJournalSuffix, failure);
     logError("The saved game cannot be read. It is kept as %s, and a new game starts.", aside.c_str());
+    reported.insert(Trouble::SetAside);
+    untold = Trouble::SetAside;
     return true;
 }
 
-bool Store::State::write(const std::string& key) {
-    sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert.get(), 2, entries[key]);
-    const bool written = sqlite3_step(insert.get()) == SQLITE_DONE;
-    sqlite3_reset(insert.get());
-    return written;
+void Store::State::save(bool durable) {
+    if (!insert || unsaved.empty()) return;
+    int result = transaction(durable);
+    if (result == SQLITE_FULL) {
+        // Most of the room may be the journal's: fold it into the file, cut it to nothing, try again.
+        run(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        result = transaction(durable);
+    }
+    if (result == SQLITE_OK) {
+        unsaved.clear();
+    } else {
+        report(troubleOf(database.get(), result));
+    }
 }
 
-void Store::State::reportUnwritable() {
-    if (std::exchange(reportedUnwritable, true)) return;
-    logError("Cannot write %s. The game goes on, but progress is not being saved.", path.c_str());
+int Store::State::transaction(bool durable) {
+    sqlite3* const handle = database.get();
+    if (durable) run(handle, "PRAGMA synchronous = FULL");
+    int result = run(handle, "BEGIN");
+    for (auto key = unsaved.begin(); result == SQLITE_OK && key != unsaved.end(); ++key) {
+        sqlite3_bind_text(insert.get(), 1, key->c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert.get(), 2, entries[*key]);
+        result = sqlite3_step(insert.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(handle);
+        sqlite3_reset(insert.get());
+    }
+    if (result == SQLITE_OK) result = run(handle, "COMMIT");
+    if (!sqlite3_get_autocommit(handle)) run(handle, "ROLLBACK");
+    if (durable) run(handle, "PRAGMA synchronous = NORMAL");
+    return result;
+}
+
+void Store::State::report(const Outcome& outcome) {
+    if (!reported.insert(outcome.trouble).second) return;
+    untold = outcome.trouble;
+    logError("Cannot write %s: %s. The game goes on, but progress is not being saved.", path.c_str(),
+             outcome.reason.c_str());
+}
+
+Store::Action::Action(Store& store) : store_(store) {
+    ++store_.state_->actions;
+}
+
+Store::Action::~Action() {
+    if (--store_.state_->actions == 0) store_.state_->save(true);
 }
 
 std::unique_ptr<Store> Store::open(const std::string& folder) {
+    if (folder.empty()) {
+        logError("No folder was given to save the game in.");
+        return nullptr;
+    }
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     auto state = std::make_unique<State>(folder);
@@ -200,14 +333,16 @@ void Store::setInt(std::string_view key, int value) {
     if (entry != state_->entries.end() && entry->second == value) return;
     state_->entries[std::string(key)] = value;
     if (!state_->insert) return;
-
     state_->unsaved.emplace(key);
-    std::erase_if(state_->unsaved, [this](const std::string& each) { return state_->write(each); });
-    if (!state_->unsaved.empty()) state_->reportUnwritable();
+    if (state_->actions == 0) state_->save(false);
 }
 
 const Store::Entries& Store::entries() const {
     return state_->entries;
+}
+
+Store::Trouble Store::takeTrouble() {
+    return std::exchange(state_->untold, Trouble::None);
 }
 
 }  // namespace engine

@@ -124,7 +124,12 @@ void Stage::shutDown() {
     runtime_.reset();
     fingers_.clear();
     // Read back from the disk, so that a restart sees only what was really written.
+    reopenStore();
+}
+
+void Stage::reopenStore(const std::function<void()>& meanwhile) {
     store_.reset();
+    if (meanwhile) meanwhile();
     store_ = Store::open(scratchFolder());
 }
 

@@ -79,6 +79,9 @@ public:
     engine::Scene* startEngine();
     /// Ends the runtime as a killed process would. The store stays.
     void shutDown();
+    /// Reads the store back from the disk, as the next launch would, after `meanwhile` has done what
+    /// it does to the closed file.
+    void reopenStore(const std::function<void()>& meanwhile = {});
     engine::Runtime& runtime() { return *runtime_; }
     engine::Store& store() { return *store_; }
     /// Puts a file in front of the baked assets.
