@@ -2,6 +2,7 @@
 #include "core/ExchangeDict.h"
 #include "core/MyGame.h"
 #include "core/OpenOtherActivity.h"
+#include "core/SavedTogether.h"
 #include "core/TipsDict.h"
 #include "core/TreasureBoxDict.h"
 #include "level/GameScene.h"
@@ -29,6 +30,7 @@ void MyGame::isLogin() {
 }
 
 void MyGame::clickAD(int type) {
+    const SavedTogether reward;
     if (grantAdReward(type)) countAd();
 }
 
@@ -56,6 +58,7 @@ bool MyGame::grantAdReward(int type) {
 }
 
 void MyGame::grantChest(const TreasureBoxInfo& chest) {
+    const SavedTogether reward;
     CommonFunc::saveChestOpened(chest.treasureBoxID);
     changePlayerDiamond(chest.value_1, false);
     changePlayerGold(chest.value_2, false);

@@ -5,6 +5,7 @@
 #include "core/ManageMusic.h"
 #include "core/MyGame.h"
 #include "core/MyStatisticsLog.h"
+#include "core/SavedTogether.h"
 #include "core/TableFile.h"
 #include "core/propDataDict.h"
 #include "core/roleDataDict.h"
@@ -152,6 +153,7 @@ void MyGame::setRoleIsCanBuy(int id) {
 
 void MyGame::buyRole(int id, bool withSound) {
     if (!checkRole(id)) return;
+    const SavedTogether purchase;
     setRoleIsCanBuy(id);
     CommonFunc::saveRoleState(id, true);
     MyStatisticsLog::sendBuyRoleCount(id);
@@ -168,6 +170,7 @@ void MyGame::buyRole(int id, bool withSound) {
 
 void MyGame::buyPet(int id, bool withSound) {
     if (!checkPet(id)) return;
+    const SavedTogether purchase;
     MyStatisticsLog::sendBuyPetCount(id);
     CommonFunc::savePetState(id, true);
     setCurrentPet(id);

@@ -1,6 +1,7 @@
 #include "level/FuhuoLayer.h"
 
 #include "core/MyStatisticsLog.h"
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "level/GameScene.h"
 #include "level/NewbieGuide.h"
@@ -95,6 +96,7 @@ void FuhuoLayer::refreshFuhuopay() {
 
 void FuhuoLayer::buyBoomCallBack() {
     playClick();
+    const SavedTogether purchase;
     if (!scene_ || !pay(bombPrice())) return;
     CommonFunc::setValueForKey(kFreeBombUsedKey, true);
     boom();
@@ -102,6 +104,7 @@ void FuhuoLayer::buyBoomCallBack() {
 
 void FuhuoLayer::fuhuoBtnCallBack() {
     playClick();
+    const SavedTogether purchase;
     if (!scene_ || !pay(scene_->getFuhuoNeedDiamonds())) return;
     MyStatisticsLog::sendBuyFuhuoCount();
     fuhuo();

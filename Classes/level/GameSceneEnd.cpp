@@ -4,6 +4,7 @@
 
 #include "core/KVRConfigDataDict.h"
 #include "core/MyStatisticsLog.h"
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
 #include "level/GameScene.h"
@@ -57,12 +58,14 @@ void GameScene::gameVictory() {
     score = scoreAddition(gameData->getScores());
     stars = gameData->getStars(score);
     levelGold = paidGold + goldAddition(gameData->getGolds());
+    const SavedTogether unlocks;
     deblockProp();
     CommonFunc::saveLevelState(currentLevel + 1, true);
     gameLayer->gameVictory();
 }
 
 void GameScene::showVictory() {
+    const SavedTogether results;
     if (setBestLevel(currentLevel + 1)) hub()->newBestLevel = true;
     setBestScores(score);
     setBestStars(stars);
@@ -133,6 +136,7 @@ void GameScene::gameDefeat() {
 void GameScene::showDefeat() {
     changeToFuhuoLayer();
     fuhuoLayer->refreshFuhuopay();
+    const SavedTogether results;
     hub()->changePlayerGold(levelGold - std::exchange(paidGold, levelGold), true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/GameBeginProp.h"
 #include "core/MyStatisticsLog.h"
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "core/SwllowTouchesLayer.h"
 #include "core/TopLayout.h"
@@ -128,11 +129,14 @@ void TaskLayer::payTiliToBeginGame() {
         return;
     }
 
-    hub()->changePlayerDiamond(-costDiamonds, true);
-    hub()->changePlayerGold(-costGolds, true);
-    addBeginProp();
-    MyStatisticsLog::sendGoGameCount("MaoXianGame");
-    hub()->changePlayerTili(-1, true);
+    {
+        const SavedTogether payment;
+        hub()->changePlayerDiamond(-costDiamonds, true);
+        hub()->changePlayerGold(-costGolds, true);
+        addBeginProp();
+        MyStatisticsLog::sendGoGameCount("MaoXianGame");
+        hub()->changePlayerTili(-1, true);
+    }
     if (MenuScene* menu = hub()->readyMenuScene()) menu->topLayout->xiaohaoTILI(beginPos);
     scheduleLevel();
 }

@@ -1,5 +1,6 @@
 // The panel that swings in from the right and sells power-ups for diamonds.
 
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
 #include "level/GameScene.h"
@@ -103,6 +104,7 @@ void GameLayer::payDiamond(int price, int offerTag) {
         askQuestion(this, this, tipText(kTipTooFewDiamonds));
         return;
     }
+    const SavedTogether purchase;
     paySuccess(offerTag);
     hub()->changePlayerDiamond(-price, true);
 }

@@ -1,5 +1,6 @@
 // Buying, levelling up and deploying the card in the middle.
 
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "menu/MenuScene.h"
 #include "shop/CSelectRoleNew.h"
@@ -86,6 +87,7 @@ void CSelectRoleNew::yesBtn(MyAlertLayout* alert) {
     } else if (owns(asked_.id)) {
         deploy(asked_.id);  // A reward has brought it meanwhile.
     } else {
+        const SavedTogether purchase;
         asked_.pay();
         buy(asked_.id);
     }
@@ -112,6 +114,7 @@ void CSelectRoleNew::UpLvBtn() {
         showToast(tip::kLevelUpTooDear);
         return;
     }
+    const SavedTogether purchase;
     offer_.pay();
     upLv();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "core/SwllowTouchesLayer.h"
 #include "core/TopLayout.h"
@@ -83,6 +84,7 @@ Vec2 counterOf(const TopLayout& bar, const std::string& reward) {
 }
 
 void credit(const TurnTableInfo& won) {
+    const SavedTogether reward;
     if (won.reward == "diamond") hub()->changePlayerDiamond(won.value, true);
     if (won.reward == "gold") hub()->changePlayerGold(won.value, true);
     if (won.reward == "tili") hub()->changePlayerTili(won.value, true);
@@ -149,6 +151,7 @@ void ErnieLayer::PaidScroll() {
     }
     beginScroll(*sectors);
     spinButton_->setTouchEnabled(false);
+    const SavedTogether payment;
     hub()->changePlayerGold(-price, false);
 }
 

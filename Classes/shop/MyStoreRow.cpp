@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ExchangeDict.h"
+#include "core/SavedTogether.h"
 #include "core/Screens.h"
 
 using namespace engine;
@@ -93,6 +94,7 @@ void MyStoreRow::buyPack(bool atCap, int capTip, void (MyGame::*credit)(int, boo
     } else if (hub()->diamonds < info_->presentPrices) {
         showToast(tip::kShortOfDiamonds);
     } else {
+        const SavedTogether purchase;
         (hub()->*credit)(info_->Goods, true);
         (hub()->*credit)(info_->addGoods, true);
         hub()->changePlayerDiamond(-info_->presentPrices, true);

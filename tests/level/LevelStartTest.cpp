@@ -1,6 +1,7 @@
 #include "level/NewbieGuide.h"
 #include "menu/LeftBottomBtn.h"
 #include "tests/level/LevelTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using harness::Game;
@@ -70,6 +71,17 @@ TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     game.step(2);
     EXPECT_EQ(level().lives, 2);
     EXPECT_EQ(model().bar->barSize.width, 195);
+}
+
+TEST_F(LevelStart, ThePaymentIsOnTheDiskBeforeTheLevelShows) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    open(8, {{"MyGameDiamonds", 65}, {"MyGameGolds", 900}});
+    tapButton(kFireBall);
+    tapButton(kGoldBonus);
+    pressStart();
+    EXPECT_EQ(game.saved("Tili"), 19);
+    EXPECT_THAT(disk.unsynced(), testing::IsEmpty());
 }
 
 TEST_F(LevelStart, AShortageTakesNothingAndOffersTheStore) {

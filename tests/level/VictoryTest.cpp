@@ -1,4 +1,5 @@
 #include "tests/level/LevelTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using harness::Save;
@@ -55,6 +56,17 @@ TEST_F(Victory, ALevelIsPaidForPlayedWonAndSaved) {
                            {"TotalStars", 2},  {"MyGameGolds", goldBefore + gold},
                            {"Tili", 19}};
     for (const auto& [key, value] : expected) EXPECT_EQ(game.saved(key), value) << key;
+}
+
+TEST_F(Victory, TheResultsAreOnTheDiskBeforeTheyShow) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    game.useStage(brick(7, 12), 600, "-1;1;0", "1,10;2,20;3,30");
+    game.launchIntoLevel(1);
+    ASSERT_TRUE(playUntil(Aim::Catch, [] { return level().hasEnded(); }));
+    ASSERT_TRUE(opens<JiesuanLayer>());
+    EXPECT_EQ(game.saved("BestLevel"), 2);
+    EXPECT_THAT(disk.unsynced(), testing::IsEmpty());
 }
 
 TEST_F(Victory, ReplayOpensTheSameLevelAndTheShipStays) {

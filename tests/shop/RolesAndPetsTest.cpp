@@ -4,6 +4,7 @@
 #include "shop/CSelectRoleNew.h"
 #include "shop/StoreLayer.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using harness::tip;
@@ -103,6 +104,20 @@ TEST_F(RolesAndPets, ALockedRoleIsBoughtWithExactlyItsDiamonds) {
     EXPECT_EQ(carousel()->getCurrentIndex(), 2);
     EXPECT_EQ(cardsWithBadge(), std::vector{3});
     EXPECT_EQ(game.textOf(tag::kLevelUpCost), "100");
+}
+
+TEST_F(RolesAndPets, APurchaseAndALevelUpAreOnTheDiskBeforeTheyShow) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    open(LAYER_TYPE::Roles, {{kDiamonds, 300}, {kGold, 9000}});
+    swipeTo(3);
+    tapButton(CSelectRoleNew::kRoleActionTag);
+    answer(true);
+    EXPECT_EQ(changes().count("RoleIsUnLocked_3"), 1);
+    EXPECT_THAT(disk.unsynced(), IsEmpty());
+    tapButton(CSelectRoleNew::kLevelUpTag);
+    EXPECT_EQ(changes().count("roleLevel_3"), 1);
+    EXPECT_THAT(disk.unsynced(), IsEmpty());
 }
 
 TEST_F(RolesAndPets, AnOfferedRoleIsBoughtWithGold) {

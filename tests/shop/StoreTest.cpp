@@ -2,6 +2,7 @@
 #include "core/TopLayout.h"
 #include "shop/StoreLayer.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using harness::tip;
@@ -57,6 +58,18 @@ TEST_F(StoreScreen, APackPaysItsGoodsAndBonusDownToTheLastDiamond) {
     EXPECT_EQ(changes(), (Save{{kDiamonds, 0}, {kStamina, 27}}));
     game.restart();
     EXPECT_THAT((std::array{hub()->diamonds, hub()->gold, hub()->stamina}), ElementsAre(0, 103, 27));
+}
+
+TEST_F(StoreScreen, APackIsOnTheDiskBeforeItShows) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    open({{kDiamonds, 20}, {kStamina, 20}});
+    buyGold();
+    EXPECT_EQ(changes().count(kGold), 1);
+    EXPECT_THAT(disk.unsynced(), IsEmpty());
+    buyStamina();
+    EXPECT_EQ(changes().count(kStamina), 1);
+    EXPECT_THAT(disk.unsynced(), IsEmpty());
 }
 
 TEST_F(StoreScreen, OneDiamondShortBuysNothing) {
