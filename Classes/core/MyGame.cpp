@@ -6,6 +6,7 @@
 #include "core/GameBeginProp.h"
 #include "core/KVRConfigDataDict.h"
 #include "core/ManageMusic.h"
+#include "core/Screens.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -81,6 +82,7 @@ void MyGame::init() {
     initPetData();
     initRoleIsCanBuy();
     timers_.every("huifuTili", 1, [this](float) { huifuTili(); });
+    timers_.every("tellOfSavingTrouble", 1, [](float) { tellOfSavingTrouble(); });
 }
 
 void MyGame::initBeginProp() {

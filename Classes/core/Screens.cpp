@@ -2,6 +2,7 @@
 
 #include "core/OpenOtherActivity.h"
 #include "core/TipsDict.h"
+#include "engine/io/Store.h"
 
 using namespace engine;
 
@@ -9,6 +10,25 @@ namespace {
 
 constexpr float kToastSeconds = 2;
 constexpr float kAlertBlockSeconds = 1;
+
+/// The texts of assets/xml/tips.xml that say what keeps the game from saving.
+int tipOf(Store::Trouble trouble) {
+    switch (trouble) {
+        case Store::Trouble::DiskFull: return 3001;
+        case Store::Trouble::NotAllowed: return 3002;
+        case Store::Trouble::InUse: return 3003;
+        case Store::Trouble::NotAFile: return 3004;
+        case Store::Trouble::SetAside: return 3006;
+        default: return 3005;
+    }
+}
+
+/// Closes the notices that only tell.
+class NoticeCloser : public MyAlertDelegate {
+public:
+    void yesBtn(MyAlertLayout* alert) override { alert->removeFromParent(); }
+    void noBtn(MyAlertLayout* alert) override { alert->removeFromParent(); }
+};
 
 MyAlertLayout* addAlert(Node* parent, MyAlertDelegate* owner) {
     CommonFunc::addSwllowLayer(parent, MyAlertLayout::kZ - 1, kAlertBlockSeconds);
@@ -90,6 +110,19 @@ MyAlertLayout* showNotice(Node* parent, MyAlertDelegate* owner, const std::strin
     MyAlertLayout* alert = addAlert(parent, owner);
     alert->setSingleLabel(text);
     return alert;
+}
+
+void tellOfSavingTrouble() {
+    static NoticeCloser closer;
+    Scene* scene = director().runningScene();
+    if (!scene) return;
+    const Store::Trouble trouble = store().takeTrouble();
+    if (trouble == Store::Trouble::None) return;
+    if (hub()->levelRunning) {
+        showToast(tipOf(trouble));
+    } else {
+        showNotice(scene, &closer, tipText(tipOf(trouble)));
+    }
 }
 
 Armature* playingArmature(std::string_view name, int movement) {

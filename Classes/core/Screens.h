@@ -57,6 +57,9 @@ void showToast(int tipId);
 /// answered. A question is `setLabel`'s form, a notice `setSingleLabel`'s; both have the two buttons.
 MyAlertLayout* askQuestion(engine::Node* parent, MyAlertDelegate* owner, const std::string& text);
 MyAlertLayout* showNotice(engine::Node* parent, MyAlertDelegate* owner, const std::string& text);
+/// Tells the player, once, that progress is not being saved, or that a damaged save was put aside: in
+/// a notice, or in a toast while a level is played.
+void tellOfSavingTrouble();
 
 // Animations and particles.
 
