@@ -18,9 +18,12 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// Empty when the environment names no home.
 std::string defaultDataFolder() {
     const std::string dataHome = environment("XDG_DATA_HOME");
-    return (dataHome.starts_with('/') ? dataHome : environment("HOME") + "/.local/share") + "/sugar-orbit";
+    if (dataHome.starts_with('/')) return dataHome + "/sugar-orbit";
+    const std::string home = environment("HOME");
+    return home.starts_with('/') ? home + "/.local/share/sugar-orbit" : "";
 }
 
 engine::Size parseSize(const std::string& text) {
@@ -57,8 +60,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     app.add_option_function<std::string>("--size", setSize,
                                          "The window's size (default: to suit the display)")
         ->option_text("WxH");
+    const std::string defaultFolder =
+        options.dataFolder.empty() ? "none, as neither HOME nor XDG_DATA_HOME is set" : options.dataFolder;
     app.add_option("--data-dir", options.dataFolder,
-                   "Where the game is saved (default: " + options.dataFolder + ")")
+                   "Where the game is saved (default: " + defaultFolder + ")")
         ->option_text("DIR");
     app.add_flag("--verbose", options.verbose, "Print the routine log lines too");
     CLI::Option* url =
@@ -75,6 +80,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
         engine::logError("%s (see --help)", error.what());
+        return kBadUsage;
+    }
+    if (options.dataFolder.empty()) {
+        engine::logError("--data-dir: no folder to save the game in; give one, or set HOME (see --help)");
         return kBadUsage;
     }
     return options;

@@ -61,6 +61,13 @@ TEST_F(Desktop, SaysInOneLineWhyItCannotStart) {
     expectRefusal({kUnseenWindow, folder + "/moved-game"}, "assets are not in " + folder);
 }
 
+TEST_F(Desktop, RefusesToSaveWhereNoFolderIsNamed) {
+    expectRefusal({kUnseenWindow, kGame, "--data-dir", ""}, "--data-dir");
+    expectRefusal({"HOME=", "XDG_DATA_HOME=", kUnseenWindow, kGame}, "--data-dir");
+    expectRefusal({"HOME=relative", "XDG_DATA_HOME=", kUnseenWindow, kGame}, "--data-dir");
+    EXPECT_FALSE(std::filesystem::exists("/settings.db")) << "the game runs in /";
+}
+
 TEST_F(Desktop, RefusesASecondCopyOnTheSameStore) {
     const Program first = startPlaying();
     ASSERT_THAT(server.requests(1), Not(IsEmpty()));

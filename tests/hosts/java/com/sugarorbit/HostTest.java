@@ -31,6 +31,7 @@ public final class HostTest {
         StatisticsLog.nativeInit(null, null, null);
         callEverythingWithoutAGame();
         expect(!GameSurface.nativeStart(activity, null, null), "no start without assets");
+        expect(!GameSurface.nativeStart(activity, arguments[0], null), "no start without a data folder");
 
         // Given once for the process: the second launch sends its events there too.
         StatisticsLog.nativeInit(arguments[2], "&host=java", "key");
