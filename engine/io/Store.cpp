@@ -30,8 +30,8 @@ constexpr const char* kKeepOthersOut = "PRAGMA locking_mode = EXCLUSIVE";
 constexpr const char* kPrepareForWriting = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    PRAGMA wal_autocheckpoint = 16;
-    PRAGMA journal_size_limit = 65536;
+    PRAGMA wal_autocheckpoint = 4;
+    PRAGMA journal_size_limit = 16384;
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;)";
 
 using Trouble = Store::Trouble;

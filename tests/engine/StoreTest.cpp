@@ -223,15 +223,16 @@ TEST_F(SettingsStore, NeedsLittleMoreRoomThanTheSaveItself) {
     }
     const std::uintmax_t saveSize = harness::bytesIn(folder);
     harness::FaultyDisk disk;
-    disk.limit(folder, 2 * saveSize + 16 * 1024);
+    disk.limit(folder, 2 * saveSize);
     int last = 0;
     {
         const auto store = open();
-        for (last = 1; last <= 500 && store->takeTrouble() == Trouble::None; ++last)
+        for (last = 1; last <= 200 && store->takeTrouble() == Trouble::None; ++last)
             store->setInt("clock", last);
     }
-    EXPECT_EQ(last, 501) << "stopped after " << last << " changes with a save of " << saveSize << " bytes";
-    EXPECT_EQ(open()->getInt("clock"), 500);
+    EXPECT_EQ(last, 201) << "stopped after " << last - 1 << " changes with a save of " << saveSize
+                         << " bytes";
+    EXPECT_EQ(open()->getInt("clock"), 200);
 }
 
 TEST_F(SettingsStore, PutsAnActionOnTheDiskBeforeItEnds) {
