@@ -8,9 +8,9 @@
 namespace engine {
 
 /// The settings store. Reads come from memory, and a write that changes a value goes to the file at
-/// once. The writes of one action (see `Action`) are saved together and reach the disk before the
-/// action ends; a lone write may wait in the system's cache, so a power cut can lose the last few of
-/// those, but a kill loses none.
+/// once, or with the next write that can when the disk is full. The writes of one action (see
+/// `Action`) are saved together and reach the disk before the action ends; a lone write may wait in
+/// the system's cache, so a power cut can lose the last few of those, but a kill loses none.
 class Store {
 public:
     /// What keeps the store from saving, or what it did with the file it found.

@@ -2,6 +2,7 @@
 #include "core/OpenOtherActivity.h"
 #include "menu/TreasureBoxAlert.h"
 #include "tests/menu/MenuTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using namespace testing;
@@ -45,6 +46,16 @@ TEST_F(Chest, PaysAfterItsAdvertisementAndStaysOpen) {
     game.goToMap();
     openWith(kChestButton);
     EXPECT_FALSE(game.shown<TreasureBoxAlert>());
+}
+
+TEST_F(Chest, ItsRewardIsOnTheDiskBeforeItShows) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    openPopup(12, "reward_3='pet' value_3='2'");
+    tapButton(kOpenChest);
+    native::clickAD(kAdChest);
+    EXPECT_EQ(game.saved("PetIsUnLocked_2"), 1);
+    EXPECT_THAT(disk.unsynced(), IsEmpty());
 }
 
 TEST_F(Chest, OnlyShowsWhatItHoldsWithTooFewStars) {
