@@ -24,16 +24,15 @@ MenuScene* runningMenu() {
     return isRunning() ? hub()->readyMenuScene() : nullptr;
 }
 
-int backInMenu(MenuScene& menu) {
+void backInMenu(MenuScene& menu) {
     switch (hub()->currentLayer) {
-        case CurrentLayerTag::Title: return kBackLeftToHost;
         case CurrentLayerTag::Props:
         case CurrentLayerTag::Settings:
         case CurrentLayerTag::LevelMap:
         case CurrentLayerTag::Store:
         case CurrentLayerTag::RoleList:
-        case CurrentLayerTag::PetList: menu.backToLastLayer(); return kBackHandled;
-        default: return kBackHandled;
+        case CurrentLayerTag::PetList: return menu.backToLastLayer();
+        default: return;
     }
 }
 
@@ -48,15 +47,22 @@ void nativeInit(const std::string& url, const std::string& extraParams, const st
     StatisticsLog::getInstance()->init(url, extraParams, verifyKey);
 }
 
+bool backIsLeftToHost() {
+    if (!isRunning()) return true;
+    const MyGame* game = hub();
+    return game->backKeyEnabled && !game->taskLayer && !game->guideLayer && !game->aboutLayer &&
+           game->readyMenuScene() && game->currentLayer == CurrentLayerTag::Title;
+}
+
 int nativeBack() {
-    if (!isRunning()) return kBackLeftToHost;
+    if (backIsLeftToHost()) return kBackLeftToHost;
     MyGame* game = hub();
     if (!game->backKeyEnabled || game->taskLayer || game->guideLayer) return kBackHandled;
 
     if (game->aboutLayer) {
         game->removeAboutLayer();
     } else if (MenuScene* menu = game->readyMenuScene()) {
-        return backInMenu(*menu);
+        backInMenu(*menu);
     } else if (game->currentLayer == CurrentLayerTag::Playing) {
         game->pauseLevel();
     }

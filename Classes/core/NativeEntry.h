@@ -17,6 +17,8 @@ void nativeInit(const std::string& url, const std::string& extraParams, const st
 
 /// The back key: 0 when the game has no use for it, -1 otherwise.
 int nativeBack();
+/// Whether `nativeBack` would answer 0 now, and so do nothing.
+bool backIsLeftToHost();
 void nativePause();
 void nativeResume();
 void nativeDestory();

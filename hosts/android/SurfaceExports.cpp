@@ -1,11 +1,15 @@
-// The native methods of com.sugarorbit.GameSurface, through which a Java surface runs the game. All are
-// called on the thread that has the GL context. tests/hosts/java has their declarations and a host.
+// The native methods of com.sugarorbit.GameSurface, through which a Java surface runs the game. The
+// thread that has the GL context starts the game and draws it; touches and the life cycle may come on
+// another, and wait for the next frame. tests/hosts/java has their declarations and a host.
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "core/NativeEntry.h"
+#include "engine/base/Log.h"
 #include "hosts/android/Jni.h"
+#include "hosts/android/Natives.h"
 #include "hosts/common/HostedGame.h"
 
 /// The start hook. The caller owns the application.
@@ -31,7 +35,24 @@ struct GameSurface {
 GameSurface* surface = nullptr;
 
 void stop() {
-    delete std::exchange(surface, nullptr);
+    gameThread().release([] { delete std::exchange(surface, nullptr); });
+    noteTheBackKey();
+}
+
+/// Runs a call that needs the GL context, unless another thread owns the game; that is refused.
+template <class Call>
+auto onGameThread(const char* name, const Call& call) {
+    using Answer = decltype(call());
+    const auto refuse = [name] {
+        engine::logError("GameSurface.%s was called off the game's thread and is ignored.", name);
+    };
+    if constexpr (std::is_void_v<Answer>) {
+        if (!gameThread().runHere(call)) refuse();
+    } else {
+        Answer answer{};
+        if (!gameThread().runHere([&] { answer = call(); })) refuse();
+        return answer;
+    }
 }
 
 /// By the action codes of a MotionEvent: down, up, move, cancel.
@@ -43,15 +64,20 @@ constexpr std::array kTouchPhases{engine::TouchPhase::Began, engine::TouchPhase:
 extern "C" {
 
 /// False when there are no assets, or the store is in use. A restarted activity finds its game running.
+/// The calling thread is the game's from now on.
 JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* env, jclass, jobject activity,
                                                                        jstring assetFolder,
                                                                        jstring dataFolder) {
     if (surface && surface->game->hasEnded()) stop();
+    gameThread().adopt();
     if (surface) return true;
     auto started = std::make_unique<GameSurface>(env);
     started->game =
         HostedGame::open({toString(env, assetFolder), toString(env, dataFolder)}, started->bridge);
-    if (!started->game) return false;
+    if (!started->game) {
+        stop();
+        return false;
+    }
     started->application.reset(sugarOrbitStart(env, activity));
     started->format = started->application->surfaceFormat();
     surface = started.release();
@@ -60,55 +86,71 @@ JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* e
 
 /// The bits of red, green, blue, alpha, depth and stencil that the surface should have.
 JNIEXPORT jintArray JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceFormat(JNIEnv* env, jclass) {
-    if (!surface) return nullptr;
-    const engine::SurfaceFormat& format = surface->format;
-    const std::array<jint, 6> bits{format.red,   format.green, format.blue,
-                                   format.alpha, format.depth, format.stencil};
-    jintArray result = env->NewIntArray(bits.size());
-    if (result) env->SetIntArrayRegion(result, 0, bits.size(), bits.data());
-    return result;
+    return onGameThread("nativeSurfaceFormat", [env]() -> jintArray {
+        if (!surface) return nullptr;
+        const engine::SurfaceFormat& format = surface->format;
+        const std::array<jint, 6> bits{format.red,   format.green, format.blue,
+                                       format.alpha, format.depth, format.stencil};
+        jintArray result = env->NewIntArray(bits.size());
+        if (result) env->SetIntArrayRegion(result, 0, bits.size(), bits.data());
+        return result;
+    });
 }
 
 /// A context is current: the first, or one in place of a lost one.
 JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceCreated(JNIEnv*, jclass) {
-    return surface && surface->game->adoptContext();
+    return onGameThread("nativeSurfaceCreated", [] { return surface && surface->game->adoptContext(); });
 }
 
 /// The first call launches the game.
 JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeSurfaceChanged(JNIEnv*, jclass, jint width,
                                                                             jint height) {
-    if (!surface || width <= 0 || height <= 0) return;
-    const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
-    surface->game->resize(pixels);
-    if (surface->application && !surface->game->launch(std::move(surface->application), pixels)) stop();
+    onGameThread("nativeSurfaceChanged", [width, height] {
+        gameThread().runWaiting();
+        if (!surface || width <= 0 || height <= 0) return;
+        const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
+        surface->game->resize(pixels);
+        if (surface->application && !surface->game->launch(std::move(surface->application), pixels)) stop();
+        noteTheBackKey();
+    });
 }
 
 /// Runs the game up to this time and draws it. False once the game has ended.
 JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeDrawFrame(JNIEnv*, jclass,
                                                                            jlong frameNanos) {
-    if (surface && surface->game->hasEnded()) stop();
-    if (!surface) return false;
-    const jlong elapsedNanos = frameNanos - surface->lastFrameNanos.value_or(frameNanos);
-    surface->lastFrameNanos = frameNanos;
-    surface->game->advance(static_cast<double>(elapsedNanos) / 1e9);
-    surface->game->draw();
-    return true;
+    return onGameThread("nativeDrawFrame", [frameNanos] {
+        gameThread().runWaiting();
+        if (surface && surface->game->hasEnded()) stop();
+        if (!surface) return false;
+        const jlong elapsedNanos = frameNanos - surface->lastFrameNanos.value_or(frameNanos);
+        surface->lastFrameNanos = frameNanos;
+        surface->game->advance(static_cast<double>(elapsedNanos) / 1e9);
+        surface->game->draw();
+        noteTheBackKey();
+        return true;
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeTouch(JNIEnv*, jclass, jint action, jint finger,
                                                                    jfloat x, jfloat y) {
-    if (!surface || action < 0 || action >= std::ssize(kTouchPhases)) return;
-    surface->game->touch(kTouchPhases[action], finger, {x, y});
+    if (action < 0 || action >= std::ssize(kTouchPhases)) return;
+    gameThread().run([phase = kTouchPhases[action], finger, x, y] {
+        if (surface) surface->game->touch(phase, finger, {x, y});
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeEnterBackground(JNIEnv*, jclass) {
-    if (surface) surface->game->enterBackground();
+    gameThread().run([] {
+        if (surface) surface->game->enterBackground();
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_sugarorbit_GameSurface_nativeEnterForeground(JNIEnv*, jclass) {
-    if (!surface) return;
-    surface->lastFrameNanos.reset();
-    surface->game->enterForeground();
+    gameThread().run([] {
+        if (!surface) return;
+        surface->lastFrameNanos.reset();
+        surface->game->enterForeground();
+    });
 }
 
 }  // extern "C"

@@ -21,6 +21,7 @@ TEST(JavaHost, PlaysThroughEveryCallWithoutMisusingJni) {
     ASSERT_EQ(java.wait(), 0) << PrintToString(java.lines());
     EXPECT_THAT(java.lines(),
                 AllOf(Contains("The host has finished."), Contains(HasSubstr("toShareActivity threw")),
+                      Contains(HasSubstr("nativeDrawFrame was called off the game's thread")),
                       Each(Not(ContainsRegex("WARNING|Warning|FATAL")))));
     // The second launch counts on from the first.
     const std::vector<std::string> requests = server.requests();

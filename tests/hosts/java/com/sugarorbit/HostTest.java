@@ -22,6 +22,7 @@ public final class HostTest {
     private static final int SHARE = 14875;
     private static final int BACK = 14877;
     private static final int YES = 2644;
+    private static final int CHAPTER_GAME_CENTER = 23739;
 
     private static final MainActivity activity = new MainActivity();
     private static long nanos = 0;
@@ -39,11 +40,12 @@ public final class HostTest {
         launch(arguments);
         useTheTitleScreen();
         takeTheGift();
+        callFromTheUiThread();
         shareAndLogOut();
         loseTheContextInTheBackground();
         activity.nativeDestory();
         expect(!drawFrame(), "the game ends on destroy");
-        callEverythingWithoutAGame();
+        onTheUiThread(HostTest::callEverythingWithoutAGame);
 
         CplusAndJavaInteraction.showGameCenter = 0;
         CplusAndJavaInteraction.loggedIn = 1;
@@ -107,6 +109,42 @@ public final class HostTest {
         expect(Probe.saved("LastGiftDay") != 0, "the gift is given");
     }
 
+    /** A device's touches and back key come on its UI thread, while the game draws on a thread of its own. */
+    private static void callFromTheUiThread() {
+        float[] corner = {2, HEIGHT - 2};
+        onTheUiThread(() -> {
+            for (int i = 0; i < 1000; ++i) {
+                GameSurface.nativeTouch(GameSurface.ACTION_DOWN, 1, corner[0], corner[1]);
+                GameSurface.nativeTouch(GameSurface.ACTION_MOVE, 1, corner[0] + 1, corner[1]);
+                GameSurface.nativeTouch(GameSurface.ACTION_UP, 1, corner[0] + 1, corner[1]);
+                expect(activity.nativeBack() == -1, "chapter select keeps the back key");
+            }
+            expect(!GameSurface.nativeDrawFrame(0), "no frame from a thread that does not own the game");
+        });
+        float[] gameCenter = Probe.locate(CHAPTER_GAME_CENTER);
+        onTheUiThread(() -> {
+            for (int action : new int[] {GameSurface.ACTION_DOWN, GameSurface.ACTION_UP})
+                GameSurface.nativeTouch(action, 0, gameCenter[0], gameCenter[1]);
+        });
+        runSeconds(1.5);
+        expectCalls("toGameCenterActivity()");
+    }
+
+    /** Draws frames while another thread makes these calls, and fails as they do. */
+    private static void onTheUiThread(Runnable calls) {
+        Throwable[] failure = {null};
+        Thread ui = new Thread(calls);
+        ui.setUncaughtExceptionHandler((thread, thrown) -> failure[0] = thrown);
+        ui.start();
+        while (ui.isAlive()) drawFrame();
+        try {
+            ui.join();
+        } catch (InterruptedException e) {
+            throw new AssertionError(e);
+        }
+        if (failure[0] != null) throw new AssertionError(failure[0]);
+    }
+
     private static void shareAndLogOut() {
         tap(CORNER_MENU);
         tap(SHARE);
@@ -123,14 +161,14 @@ public final class HostTest {
     }
 
     private static void loseTheContextInTheBackground() {
-        GameSurface.nativeEnterBackground();
+        onTheUiThread(GameSurface::nativeEnterBackground);
         drawFrame();
         int before = Probe.drawnPixels();
         expect(Probe.replaceContext(WIDTH, HEIGHT) && GameSurface.nativeSurfaceCreated(), "a new surface");
         GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
         runSeconds(0.2);
         expect(before != 0 && Probe.drawnPixels() == before, "the same picture in the new context");
-        GameSurface.nativeEnterForeground();
+        onTheUiThread(GameSurface::nativeEnterForeground);
         runSeconds(0.5);
         expect(Probe.drawnPixels() != before, "the picture moves again");
     }
