@@ -2,7 +2,9 @@
 // thread that has the GL context starts the game and draws it; touches and the life cycle may come on
 // another, and wait for the next frame. tests/hosts/java has their declarations and a host.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -53,6 +55,15 @@ auto onGameThread(const char* name, const Call& call) {
         if (!gameThread().runHere([&] { answer = call(); })) refuse();
         return answer;
     }
+}
+
+/// A clock may jump either way: the game takes at most a second from one frame to the next.
+double secondsBetween(jlong earlierNanos, jlong laterNanos) {
+    constexpr std::uint64_t kLongestStepNanos = 1'000'000'000;
+    if (laterNanos <= earlierNanos) return 0;
+    const std::uint64_t nanos =
+        static_cast<std::uint64_t>(laterNanos) - static_cast<std::uint64_t>(earlierNanos);
+    return static_cast<double>(std::min(nanos, kLongestStepNanos)) / 1e9;
 }
 
 /// By the action codes of a MotionEvent: down, up, move, cancel.
@@ -122,9 +133,9 @@ JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeDrawFrame(JNIEn
         gameThread().runWaiting();
         if (surface && surface->game->hasEnded()) stop();
         if (!surface) return false;
-        const jlong elapsedNanos = frameNanos - surface->lastFrameNanos.value_or(frameNanos);
+        const double seconds = secondsBetween(surface->lastFrameNanos.value_or(frameNanos), frameNanos);
         surface->lastFrameNanos = frameNanos;
-        surface->game->advance(static_cast<double>(elapsedNanos) / 1e9);
+        surface->game->advance(seconds);
         surface->game->draw();
         noteTheBackKey();
         return true;

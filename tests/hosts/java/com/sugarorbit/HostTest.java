@@ -38,6 +38,7 @@ public final class HostTest {
         StatisticsLog.nativeInit(arguments[2], "&host=java", "key");
         CplusAndJavaInteraction.showGameCenter = 1;
         launch(arguments);
+        surviveAClockThatJumps();
         useTheTitleScreen();
         takeTheGift();
         callFromTheUiThread();
@@ -77,6 +78,14 @@ public final class HostTest {
         expect(Probe.replaceContext(WIDTH, HEIGHT) && GameSurface.nativeSurfaceCreated(), "a surface");
         GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
         runSeconds(4);
+    }
+
+    /** A device's clock may jump either way, as far as it likes. */
+    private static void surviveAClockThatJumps() {
+        for (long jump : new long[] {Long.MIN_VALUE, Long.MAX_VALUE, 0}) {
+            expect(GameSurface.nativeDrawFrame(jump), "the game runs after a jump of the clock");
+        }
+        nanos = 0;
     }
 
     private static void useTheTitleScreen() {
