@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -44,23 +45,32 @@ GLuint upload(const void* pixels, int width, int height, bool repeats) {
     return id;
 }
 
-// SDL would read these too, but lets the decoder print its complaints past the log.
-Surface decodePng(const std::string& path) {
+// SDL would read these too, but lets the decoder print its complaints past the log. A picture's size is
+// checked before its pixels are given room: a damaged header may claim any.
+Surface decodePng(const std::string& path, std::string& problem) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     Surface image;
-    if (png_image_begin_read_from_file(&png, path.c_str())) {
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        problem = "not a picture";
+    } else if (std::max(png.width, png.height) > kLargestTextureSide) {
+        problem = format("%u x %u pixels is more than a texture can hold (%d on a side)", png.width,
+                         png.height, kLargestTextureSide);
+    } else {
         png.format = PNG_FORMAT_RGBA;
         image.reset(SDL_CreateRGBSurfaceWithFormat(0, png.width, png.height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (image && !png_image_finish_read(&png, nullptr, image->pixels, 0, nullptr)) image.reset();
+        if (!image) problem = "not a picture";
     }
-    if (image && !png_image_finish_read(&png, nullptr, image->pixels, 0, nullptr)) image.reset();
     png_image_free(&png);
     return image;
 }
 
-Surface decodeJpeg(const std::string& path) {
+Surface decodeJpeg(const std::string& path, std::string& problem) {
     const Surface image(IMG_Load(path.c_str()));
-    return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface converted(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!converted) problem = "not a picture";
+    return converted;
 }
 
 /// Premultiplied pixels, or none.
@@ -82,10 +92,11 @@ Decoded decode(const std::string& file, bool sharp) {
         asset = file;
         path = files().locate(asset);
     }
+    std::string problem = "no such file";
     Surface image;
-    if (path) image = isPng(file) ? decodePng(*path) : decodeJpeg(*path);
+    if (path) image = isPng(file) ? decodePng(*path, problem) : decodeJpeg(*path, problem);
     if (!image) {
-        logBadAsset(asset, path ? "not a picture" : "no such file");
+        logBadAsset(asset, problem);
         return {};
     }
     const bool opaque =

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// No texture is wider or taller than this, on any device the game runs on.
+inline constexpr int kLargestTextureSide = 4096;
+
 /// Premultiplied RGBA, top row first.
 struct Bitmap {
     int width = 0;

@@ -20,7 +20,6 @@ constexpr int kMeasuringEm = 256;
 constexpr float kLinePitch = 1.25f;
 /// Room around the text for its soft edge, in design units.
 constexpr float kBleed = 1;
-constexpr float kLargestTexture = 4096;
 
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -146,7 +145,7 @@ Size SystemFont::measure(const std::string& text, const TextStyle& style) {
 Bitmap SystemFont::paint(const std::string& text, const TextStyle& style, float pixelsPerUnit) {
     const Paragraph paragraph = state_->layOut(text, style);
     if (paragraph.lines.empty()) return {};
-    const float fitting = kLargestTexture / std::max(paragraph.size.width, paragraph.size.height);
+    const float fitting = kLargestTextureSide / std::max(paragraph.size.width, paragraph.size.height);
     // Fonts come in whole pixels to the em.
     const int em = static_cast<int>(style.fontSize * std::min(pixelsPerUnit, fitting));
     TTF_Font* font = em > 0 ? state_->fontOf(em) : nullptr;

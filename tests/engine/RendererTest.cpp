@@ -15,6 +15,16 @@ constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr Rect kWhole{0, 0, 100, 100};
 
+/// The check sum that ends each chunk of a PNG.
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & -(crc & 1));
+    }
+    return ~crc;
+}
+
 /// Draws a visible area of 100 x 100 units.
 class Drawing : public harness::EngineTest {
 protected:
@@ -35,6 +45,27 @@ protected:
         texture->file = name;
         texture->repeats = repeats;
         return {name, texture, {0, 0, 1, 1}, {40, 40}, {}};
+    }
+
+    /// A PNG whose header claims this size, and whose pixels are missing.
+    static std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+        std::string header;
+        for (const std::uint32_t side : {width, height}) appendNumber(header, side);
+        header += std::string("\x08\x06\0\0\0", 5);
+        return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", "") +
+               chunk("IEND", "");
+    }
+
+    static std::string chunk(std::string_view type, const std::string& data) {
+        std::string chunk;
+        appendNumber(chunk, data.size());
+        chunk += std::string(type) + data;
+        appendNumber(chunk, crc32(std::string_view(chunk).substr(4)));
+        return chunk;
+    }
+
+    static void appendNumber(std::string& bytes, std::uint32_t number) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(number >> shift);
     }
 
     Bitmap capture(Size pixels = kWhole.size()) { return Offscreen::create(pixels)->capture(list); }
@@ -177,6 +208,19 @@ TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
     EXPECT_THAT(stage.log(), testing::UnorderedElementsAre(testing::StartsWith("broken.fsh"),
                                                            testing::StartsWith("broken.png"),
                                                            testing::StartsWith("half/sky.png")));
+}
+
+// Room for the pixels of a picture is given only once its size is known to fit a texture.
+TEST_F(Drawing, RefusesAPictureThatClaimsToBeLargerThanATexture) {
+    const Picture huge = pictureFile("huge.png", {kGreen});
+    stage.overrideAsset("huge.png", pngClaiming(100'000, 100'000));
+    stage.expectProblem("huge.png");
+    list.addPicture(pictureFile("red.png", {kRed}), kWhole, {}, {});
+    list.addPicture(huge, kWhole, {}, {});
+
+    EXPECT_EQ(pixelAt(capture(), 50, 50), kRed);
+    EXPECT_THAT(stage.log(), testing::ElementsAre(testing::StartsWith(
+                                 "huge.png: 100000 x 100000 pixels is more than a texture can hold")));
 }
 
 }  // namespace
