@@ -5,12 +5,14 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/Texture.h"
 
 namespace {
 
 constexpr const char* kVerifyKeyVariable = "SUGAR_ORBIT_VERIFY_KEY";
 constexpr int kSmallestSide = 120;
-constexpr int kLargestSide = 8192;
+/// The picture is drawn whole, and so never larger than a texture may be.
+constexpr int kLargestSide = engine::kLargestTextureSide;
 constexpr int kBadUsage = 2;
 
 std::string environment(const char* name) {

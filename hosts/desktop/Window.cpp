@@ -70,12 +70,25 @@ std::unique_ptr<Window> Window::open(std::optional<Size> size, const SurfaceForm
     return window;
 }
 
+bool Window::fitsTheDisplay(Size size) {
+    SDL_Rect display;
+    // Without a display, opening the window says why. An unseen window has none, whatever SDL says.
+    if (!startVideo() || SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
+        SDL_GetDisplayBounds(0, &display) != 0)
+        return true;
+    if (size.width <= display.w && size.height <= display.h) return true;
+    logError("--size %gx%g is larger than the display, which is %dx%d.", size.width, size.height, display.w,
+             display.h);
+    return false;
+}
+
 bool Window::create(Size size) {
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -86,6 +99,11 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+void Window::present() const {
+    SDL_GL_SwapWindow(window_);
+    if (finish_) finish_();
 }
 
 Size Window::pixels() const {

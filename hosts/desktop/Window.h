@@ -14,6 +14,9 @@ public:
     /// Without a size, one that suits the display. Null, with the reason logged, when it cannot be opened.
     static std::unique_ptr<Window> open(std::optional<engine::Size> size,
                                         const engine::SurfaceFormat& format);
+    /// Says so in the log when the display cannot show a window of this size whole. Drawing one would only
+    /// take longer, and show no more.
+    static bool fitsTheDisplay(engine::Size size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -23,7 +26,9 @@ public:
     /// Where a mouse event lies among the pixels.
     engine::Vec2 toPixels(int x, int y) const;
     bool hasFocus() const;
-    void present() const { SDL_GL_SwapWindow(window_); }
+    /// Waits until the frame is drawn. A software driver would otherwise take frames far faster than it
+    /// draws them, and a game that ends would wait for all of them.
+    void present() const;
 
 private:
     Window() = default;
@@ -31,4 +36,5 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    void (*finish_)() = nullptr;
 };

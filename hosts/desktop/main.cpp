@@ -32,6 +32,7 @@ bool play(const Options& options) {
     const auto game = HostedGame::open({assetFolder(), options.dataFolder}, bridge);
     if (!game) return false;
 
+    if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
     auto application = native::createApplication();
     window = Window::open(options.windowSize, application->surfaceFormat());
     if (!window || !game->adoptContext()) return false;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "tests/hosts/Program.h"
 #include "tests/support/LoopbackServer.h"
@@ -31,7 +32,7 @@ protected:
 
     void expectRefusal(const Words& command, const std::string& reason) {
         Program game = start(command);
-        EXPECT_GT(game.wait(), 0) << reason;
+        EXPECT_GT(game.wait(std::chrono::seconds(20)), 0) << reason;
         EXPECT_THAT(game.lines(), ElementsAre(HasSubstr(reason)));
     }
 
@@ -49,13 +50,15 @@ TEST_F(Desktop, ExplainsItsOptions) {
 
 TEST_F(Desktop, SaysInOneLineWhyItCannotStart) {
     expectRefusal({kGame, "--cheat"}, "--cheat");
-    for (const char* size : {"480", "480x800x3", "0x800", "480x99999999999"}) {
+    for (const char* size : {"480", "480x800x3", "0x800", "480x99999999999", "4097x800", "8192x8192"}) {
         expectRefusal({kGame, "--size", size}, "--size");
     }
     expectRefusal({kGame, "--stats-url", "file:///etc/passwd"}, "--stats-url");
     expectRefusal({kGame, "--stats-params", "&v=1"}, "--stats-url");
     expectRefusal({kGame}, "no display");
     expectRefusal({"DISPLAY=:4095", kGame}, "no display");
+    expectRefusal({"SDL_VIDEODRIVER=dummy", kGame, "--size", "480x800"},
+                  "larger than the display, which is 1024x768");
 
     std::filesystem::copy_file(kGame, folder + "/moved-game");
     expectRefusal({kUnseenWindow, folder + "/moved-game"}, "assets are not in " + folder);
@@ -72,6 +75,17 @@ TEST_F(Desktop, RefusesASecondCopyOnTheSameStore) {
     const Program first = startPlaying();
     ASSERT_THAT(server.requests(1), Not(IsEmpty()));
     expectRefusal({kUnseenWindow, kGame, "--data-dir", folder + "/sugar-orbit"}, "already running");
+}
+
+// An unseen window has no display to fit, so it may be as large as a texture, and slow to draw.
+TEST_F(Desktop, EndsSoonAfterATermSignalEvenWhenItsFramesAreSlow) {
+    Program game = start({kUnseenWindow, kGame, "--size", "4096x4096", "--verbose"});
+    for (int tries = 0; tries < 600 && !Value(game.lines(), Contains("The first frame is shown.")); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(std::chrono::seconds(2)), 0);
 }
 
 class DesktopSignal : public Desktop, public WithParamInterface<int> {};

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 Program::Program(std::vector<std::string> command, std::string outputFile)
@@ -41,6 +42,17 @@ int Program::wait() {
     int status = 0;
     if (id_ <= 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Program::wait(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (siginfo_t ended{}; id_ > 0 && std::chrono::steady_clock::now() < end;) {
+        if (waitid(P_PID, id_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Killing what has already ended leaves its exit code as it was.
+    send(SIGKILL);
+    return wait();
 }
 
 std::vector<std::string> Program::lines() const {

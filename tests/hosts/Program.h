@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     void send(int signal) const;
     /// Waits for the end. The exit code, or -1 when a signal killed it.
     int wait();
+    /// As `wait`, but kills it once this much real time has passed.
+    int wait(std::chrono::milliseconds limit);
     std::vector<std::string> lines() const;
 
 private:
