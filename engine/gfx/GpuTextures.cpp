@@ -4,7 +4,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -45,32 +48,51 @@ GLuint upload(const void* pixels, int width, int height, bool repeats) {
     return id;
 }
 
-// SDL would read these too, but lets the decoder print its complaints past the log. A picture's size is
-// checked before its pixels are given room: a damaged header may claim any.
+/// A damaged header may claim any size, so the size is checked before the pixels are given room.
+bool fitsATexture(unsigned width, unsigned height, std::string& problem) {
+    if (std::max(width, height) <= static_cast<unsigned>(kLargestTextureSide)) return true;
+    problem = format("%u x %u pixels is more than a texture can hold (%d on a side)", width, height,
+                     kLargestTextureSide);
+    return false;
+}
+
+// SDL would read these too, but lets the decoder print its complaints past the log.
 Surface decodePng(const std::string& path, std::string& problem) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     Surface image;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        problem = "not a picture";
-    } else if (std::max(png.width, png.height) > kLargestTextureSide) {
-        problem = format("%u x %u pixels is more than a texture can hold (%d on a side)", png.width,
-                         png.height, kLargestTextureSide);
-    } else {
+    problem = "not a picture";
+    if (png_image_begin_read_from_file(&png, path.c_str()) && fitsATexture(png.width, png.height, problem)) {
         png.format = PNG_FORMAT_RGBA;
         image.reset(SDL_CreateRGBSurfaceWithFormat(0, png.width, png.height, 32, SDL_PIXELFORMAT_RGBA32));
         if (image && !png_image_finish_read(&png, nullptr, image->pixels, 0, nullptr)) image.reset();
-        if (!image) problem = "not a picture";
     }
     png_image_free(&png);
     return image;
 }
 
+/// The width and height in a JPEG's frame header, which comes before its pixels. Zero without one.
+std::pair<unsigned, unsigned> jpegSize(std::string_view jpeg) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
+    const auto number = [&](std::size_t at) { return unsigned{byte(at)} << 8 | byte(at + 1); };
+    if (!jpeg.starts_with("\xff\xd8")) return {0, 0};
+    for (std::size_t at = 2; at + 9 <= jpeg.size() && byte(at) == 0xff; at += 2 + number(at + 2)) {
+        // Frame headers are C0 to CF, but for C4, C8 and CC, which are other things.
+        const std::uint8_t type = byte(at + 1);
+        if (type >= 0xc0 && type <= 0xcf && type != 0xc4 && type != 0xc8 && type != 0xcc)
+            return {number(at + 7), number(at + 5)};
+    }
+    return {0, 0};
+}
+
 Surface decodeJpeg(const std::string& path, std::string& problem) {
-    const Surface image(IMG_Load(path.c_str()));
-    Surface converted(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!converted) problem = "not a picture";
-    return converted;
+    std::ifstream file(path, std::ios::binary);
+    const std::string jpeg{std::istreambuf_iterator<char>(file), {}};
+    problem = "not a picture";
+    const auto [width, height] = jpegSize(jpeg);
+    if (!fitsATexture(width, height, problem)) return nullptr;
+    const Surface image(IMG_Load_RW(SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), 1));
+    return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
 
 /// Premultiplied pixels, or none.
