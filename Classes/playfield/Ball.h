@@ -9,6 +9,7 @@ class GameScene;
 
 /// A player ball or a bullet. The physics world moves its body; the controller copies the result into
 /// `position` and `delta` every frame, and the model decides the direction only where a rule does.
+/// A `GridBall` has rules of its own for the virtual operations, however it is reached.
 class Ball : public engine::Object {
 public:
     static constexpr float kNormalSpeed = 400;
@@ -34,14 +35,15 @@ public:
     float getBallRadius() const { return ballRadius; }
 
     /// Sends the ball off after a hit; the same hit twice in a row counts once. A bullet keeps `delta`.
-    void shoot(int hitCode, engine::Vec2 direction);
+    virtual void shoot(int hitCode, engine::Vec2 direction);
     void reverseX(int hitCode) { shoot(hitCode, {-delta.x, delta.y}); }
     void reverseY(int hitCode) { shoot(hitCode, {delta.x, -delta.y}); }
     void reverse(int hitCode, bool xAxis) { xAxis ? reverseX(hitCode) : reverseY(hitCode); }
 
-    /// Keeps a resting ball between the walls.
-    void update();
-    void controlBarCollision(const ControlBar* bar);
+    /// Every frame. Keeps a resting ball between the walls.
+    virtual void update();
+    /// Bounces the ball off the paddle, steered by where it touched.
+    virtual void controlBarCollision(const ControlBar* bar);
     /// Makes the ball rest on the paddle where it touched.
     void stopBall(const ControlBar* bar);
     /// Frees the slot, which stays in its vector.

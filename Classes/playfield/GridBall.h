@@ -3,7 +3,7 @@
 #include "playfield/Ball.h"
 
 /// A monster, which never dies and reacts to every second hit, or a grid ball that a brick released.
-class GridBall : public Ball {
+class GridBall final : public Ball {
 public:
     /// Added to the node tag, it gives a `contactId` that is no other hit code.
     static constexpr int kContactIdBase = 150;
@@ -13,21 +13,18 @@ public:
     /// Also sets the hit points.
     void setType(BallType type);
     /// One that has sunk to the bottom comes back near the top.
-    void update();
+    void update() override;
     void isOnHited(Ball* hitter);
 
-    /// Notes a new direction; the caller sets the body's velocity.
-    void shoot(int hitId, engine::Vec2 direction);
-    void reverseX(int hitId) { shoot(hitId, {-delta.x, delta.y}); }
-    void reverseY(int hitId) { shoot(hitId, {delta.x, -delta.y}); }
-    void reverse(int hitId, bool xAxis) { xAxis ? reverseX(hitId) : reverseY(hitId); }
+    /// Notes a new direction; the caller sets the body's velocity. The `reverse` calls come here too.
+    void shoot(int hitId, engine::Vec2 direction) override;
     /// Aims a ball that has just been released away from what broke its brick.
     void setGridBallDelta(Ball* hitter);
     /// Launches it away from an explosion.
     void setBoomedDelta(engine::Vec2 center);
 
     /// A MaoZi dies on the paddle; the others turn back if they reach into it.
-    void controlBarCollision(const ControlBar* bar);
+    void controlBarCollision(const ControlBar* bar) override;
     /// Pushes the ball off a point of the paddle. False when it does not cover that point.
     bool reverseBall(const ControlBar* bar, engine::Vec2 point);
 

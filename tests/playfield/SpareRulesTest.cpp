@@ -62,6 +62,18 @@ TEST_F(SpareRules, AGridBallTurnsAtThePaddleByTheSideThatReachesIt) {
     EXPECT_TRUE(maoZi.isDead);
 }
 
+TEST_F(SpareRules, AGridBallKeepsItsOwnRulesWhenHeldAsABall) {
+    play(brickAt(0, 0, kGridCcd) + brickAt(1, 0, kGridMaoZi));
+    Ball& sunk = *scene().addGridBall(&brick(0, 0));
+    sunk.position.y = field::lossLine() - 1;
+    sunk.update();
+    EXPECT_GT(sunk.position.y, field::lossLine()) << "it comes back near the top";
+
+    Ball& maoZi = *scene().addGridBall(&brick(1, 0));
+    maoZi.controlBarCollision(model().bar.get());
+    EXPECT_TRUE(maoZi.isDead) << "it dies on the paddle";
+}
+
 TEST_F(SpareRules, SpeedAndExtraSpeedShareOneLimit) {
     play();
     ball().setBallExtraSpeed(250);
