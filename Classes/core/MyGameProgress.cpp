@@ -21,7 +21,7 @@ struct RoleOffer {
     int role;
     int count;
 };
-constexpr RoleOffer kOfferForStars{kStarRole, 80};
+constexpr RoleOffer kOfferForStars{kRoleNova, 80};
 constexpr RoleOffer kOffersForPets[] = {{3, 4}, {4, 6}};
 
 /// Of a prop that has no row in the table.

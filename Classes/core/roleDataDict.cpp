@@ -19,7 +19,7 @@ roleDataConfig readRole(const table::Row& row) {
         .Level2 = row.IntAttribute("Level2"),
         .Level3 = row.IntAttribute("Level3"),
     };
-    if (role.id == kStarRole) {
+    if (role.id == kRoleNova) {
         role.Level0_2 = row.IntAttribute("Level0_2");
         role.Level1_2 = row.IntAttribute("Level1_2");
         role.Level2_2 = row.IntAttribute("Level2_2");

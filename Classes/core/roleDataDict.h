@@ -4,8 +4,7 @@
 #include <map>
 #include <memory>
 
-/// The role that is earned with stars, and the only one with three bonuses.
-constexpr int kStarRole = 5;
+#include "playfield/FieldCodes.h"
 
 struct roleDataConfig {
     int id = 0;
@@ -14,7 +13,7 @@ struct roleDataConfig {
     int Level1Cost = 0;
     int Level2Cost = 0;
     int Level3Cost = 0;
-    /// The role's bonus at each upgrade level. Only `kStarRole` has a second and a third one.
+    /// The role's bonus at each upgrade level. Only `kRoleNova` has a second and a third one.
     int Level0 = 0, Level1 = 0, Level2 = 0, Level3 = 0;
     int Level0_2 = 0, Level1_2 = 0, Level2_2 = 0, Level3_2 = 0;
     int Level0_3 = 0, Level1_3 = 0, Level2_3 = 0, Level3_3 = 0;

@@ -124,7 +124,8 @@ void ChooseLevel::afterCover(float seconds, std::function<void(MenuScene&)> chan
 }
 
 bool ChooseLevel::isBusy() {
-    return leaving_ || inputBlocker || scene()->findChild(ErnieLayer::kBlockerTag);
+    const ErnieLayer* wheel = hub()->turnTableLayer;
+    return leaving_ || inputBlocker || (wheel && wheel->isSpinning());
 }
 
 void ChooseLevel::dismiss() {

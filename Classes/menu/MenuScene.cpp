@@ -135,11 +135,6 @@ void MenuScene::showOnly(CurrentLayerTag screen) {
     chooseBigLevel->setTouchEnabled(screen == ChapterSelect);
     setUpPropLayerVisable(screen == Props);
     setSelectRoleLayerVisable(screen == RoleList);
-
-    // The back key and the host can leave a screen with its popups open.
-    if (screen != ChapterSelect) chooseBigLevel->dismiss();
-    if (screen == Title || screen == ChapterSelect) chooseLevel->dismiss();
-    if (screen == Title) hub()->removeGiftLayer();
 }
 
 void MenuScene::makeCurrent(CurrentLayerTag screen) {
@@ -149,6 +144,9 @@ void MenuScene::makeCurrent(CurrentLayerTag screen) {
 
 void MenuScene::changeToMenuLayer() {
     showOnly(Title);
+    chooseBigLevel->dismiss();
+    chooseLevel->dismiss();
+    hub()->removeGiftLayer();
     makeCurrent(Title);
     hub()->isLogin();
     if (hub()->loggedIn) menuLayer->goGame();
@@ -161,12 +159,14 @@ void MenuScene::changeToChooseBigLevel(int map) {
 
 void MenuScene::changeToChooseBigLevel() {
     showOnly(ChapterSelect);
+    chooseLevel->dismiss();
     chooseBigLevel->resetMapBtn();
     makeCurrent(ChapterSelect);
 }
 
 void MenuScene::changeToChooseLevel(int map) {
     showOnly(LevelMap);
+    chooseBigLevel->dismiss();
     chooseLevel->setMapNum(map);
     chooseLevel->refreshPetBtn();
     chooseLevel->refreshRoleBtn();
@@ -177,6 +177,7 @@ void MenuScene::changeToChooseLevel(int map) {
 
 void MenuScene::changeToUpPropLayer() {
     showOnly(Props);
+    chooseBigLevel->dismiss();
     makeCurrent(Props);
 }
 
@@ -197,6 +198,7 @@ void MenuScene::changeToSelectroleLayer(LAYER_TYPE kind) {
 void MenuScene::backToSelectRoleLayer(LAYER_TYPE kind) {
     const bool pets = kind == LAYER_TYPE::Pets;
     showOnly(RoleList);
+    chooseBigLevel->dismiss();
     pushbackLayer(pets ? PetList : RoleList);
     MyStatisticsLog::sendGoSelectRoleCount(pets ? "GoSelectPet" : "GoSelectRole");
 }

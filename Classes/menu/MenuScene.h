@@ -76,7 +76,9 @@ private:
     void setStoreLayerVisable(bool visible);
     void setSelectRoleLayerVisable(bool visible);
 
-    /// Shows the screen and the bars that go with it, and hides the others.
+    /// Shows the screen and the bars that go with it, and hides the others. It closes nothing: the back
+    /// key and the host can leave a screen with its popups open, so each change closes those of the
+    /// screens that it leaves, and the store opens over whatever was there.
     void showOnly(CurrentLayerTag screen);
     void makeCurrent(CurrentLayerTag screen);
 

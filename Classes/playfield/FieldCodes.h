@@ -71,6 +71,7 @@ enum PropId : int {
     kPropStrawberryBomb = 23,
 };
 
+/// The heroes. `kRoleNova` is the one that is earned with stars, and the only one with three bonuses.
 enum RoleId : int { kRolePip = 1, kRoleBolt, kRoleCleo, kRoleFinn, kRoleNova, kRoleMango };
 
 /// The enumerator is the coin's value.

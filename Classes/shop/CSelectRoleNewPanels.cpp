@@ -93,7 +93,7 @@ void CSelectRoleNew::describeRole(int id) {
         rolePanel_->child(format("bar_%d", each))->setVisible(each == id);
         rolePanel_->child(format("unlock_%d", each))->setVisible(each == id && !owns(id));
     }
-    for (const char* name : {"role5UP", "role5Bottom"}) comparison_->child(name)->setVisible(id == kStarRole);
+    for (const char* name : {"role5UP", "role5Bottom"}) comparison_->child(name)->setVisible(id == kRoleNova);
     comparison_->child("perLevel")->setVisible(id == kRoleFinn);
     showExtraLives(0);
 }

@@ -23,6 +23,8 @@ public:
     void setTurnTableID(int id);
     /// Readies the spin button, with the wheel's price on it. No spin is free, whatever the argument.
     void setFreeTurnTable(bool);
+    /// From the start of a spin until it has paid; the screens under the popup take no touches meanwhile.
+    bool isSpinning() const { return blocker_; }
 
     void yesBtn(MyAlertLayout* alert) override;
     void noBtn(MyAlertLayout* alert) override;

@@ -86,12 +86,12 @@ void SelectLayerRow::refresh() {
     setState();
     const bool showsLock = kind_ == LAYER_TYPE::Roles && !isOwned();
     lockPanel_->setVisible(showsLock);
-    starCounter_->setVisible(showsLock && id_ == kStarRole);
+    starCounter_->setVisible(showsLock && id_ == kRoleNova);
     if (!showsLock) return;
 
     const int lockTip = state_ == State::OfferedForGold ? tip::kOfferedForGold : tip::kLockedRole + id_;
     lockPanel_->child<Label>(tag::kLockText)->setText(tipText(lockTip));
-    if (id_ == kStarRole) {
+    if (id_ == kRoleNova) {
         starCounter_->child<Label>(tag::kStarTotal)->setText(std::to_string(hub()->totalStars));
     }
 }
