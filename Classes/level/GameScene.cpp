@@ -91,6 +91,10 @@ void GameScene::setTimeScale(float scale) {
     if (gameLayer->physicsWorld) gameLayer->physicsWorld->setSpeed(scale);
 }
 
+bool GameScene::armSlowMotion() {
+    return std::exchange(isNormalSpeed, false);
+}
+
 void GameScene::pauseGame() {
     hub()->setBackBtnEnable(false);
     hub()->levelRunning = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ScreenTypes.h"
@@ -57,6 +58,9 @@ public:
 
     /// Of everything that is scheduled, and of the physics.
     void setTimeScale(float scale);
+    /// At normal speed, ends it and returns true: slow motion is due, unless a `setTimeScale` to normal
+    /// speed comes first.
+    bool armSlowMotion();
     /// Stops the frame loop, the clock and the input. Holding the physics is the caller's business.
     void pauseGame();
     /// Back to play at normal speed. A level that has ended stays as it is.
@@ -128,6 +132,8 @@ public:
     /// For `kPropNone` the controller chooses, and may drop a coin instead.
     void addProp(Grid* brick, int id);
     int randomProp() const;
+    /// True once in a level, for the first brick that dies: it drops the prop that the level shows off.
+    bool takeFirstDrop() { return std::exchange(isFirstDrop, false); }
     /// A level drops as many coins as its number, and no more.
     void addGold(Grid* brick);
     /// Sends every falling coin to the HUD.
@@ -139,6 +145,10 @@ public:
 
     /// Ends those that cannot run beside prop `id`.
     void propStopAllTimeProps(int id);
+    /// A long paddle that was paid for: it lasts the level, and every new ball finds it long.
+    void keepBarLong();
+    /// The fire ball that was taken into the level, for the first launch; true once.
+    bool takePendingFireBall() { return std::exchange(isFireBallPending, false); }
     void propMakeBarLonger(bool longer);
     void propMakeBarLongerFinished();
     void propStopBar();
@@ -185,6 +195,9 @@ public:
     void revive();
     /// Starts the blast that clears the board.
     void boom();
+    /// The view's blast is under way, from the frame before its animation starts until it has settled.
+    void blastBegins() { isLaserRunning = true; }
+    void blastSettles() { isLaserRunning = false; }
 
     std::unique_ptr<GameData> gameData;
     engine::Ptr<GameLayer> gameLayer;

@@ -36,6 +36,11 @@ void GameScene::propStopAllTimeProps(int id) {
 
 // The paddle's length.
 
+void GameScene::keepBarLong() {
+    hasLongBar = true;
+    gameData->MakeBarLonger(true);
+}
+
 void GameScene::propMakeBarLonger(bool longer) {
     if (ballsOnField().empty()) return;
     GameData& model = *gameData;

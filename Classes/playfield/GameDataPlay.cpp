@@ -35,10 +35,7 @@ void GameData::shoot() {
     for (const auto& ball : balls) {
         if (ball->isStoped) launch(*ball);
     }
-    if (scene_.isFireBallPending) {
-        scene_.isFireBallPending = false;
-        setFireBall(kBoughtFireBallTime);
-    }
+    if (scene_.takePendingFireBall()) setFireBall(kBoughtFireBallTime);
 }
 
 void GameData::launch(Ball& ball) {

@@ -187,7 +187,7 @@ void GameLayer::DefeatAnimation() {
 
 void GameLayer::playBlast(std::string_view animation) {
     // The animation starts in the next frame. Neither the clock nor a lost ball may get in before that.
-    if (scene_) scene_->isLaserRunning = true;
+    if (scene_) scene_->blastBegins();
     blastArmature_ = addReporting(animation, 0, screenCenter(), fieldZ::kBlast);
 }
 
@@ -217,5 +217,5 @@ void GameLayer::endBlast(const Blast& blast) {
     scene_->refreshTargetLayout();
     pauseBoss();
     scene_->JiGuangGetJinBi();
-    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { scene_->isLaserRunning = false; });
+    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { scene_->blastSettles(); });
 }

@@ -115,8 +115,7 @@ void GameLayer::paySuccess(int offerTag) {
         case tag::kLongBar:
             // A timed change of length would outlive its timer, or end what has just been paid for.
             ResetBar();
-            scene_->hasLongBar = true;
-            return scene_->gameData->MakeBarLonger(true);
+            return scene_->keepBarLong();
         case tag::kFireBall: return scene_->gameData->setFireBall(GameData::kBoughtFireBallTime);
         case tag::kLaser: return playJiGuang();
         case tag::kBullets: return startPetShooting();

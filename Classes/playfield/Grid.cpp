@@ -129,8 +129,7 @@ void Grid::setVictory() {
 }
 
 void Grid::gridIsDead() {
-    if (scene_.isFirstDrop) {
-        scene_.isFirstDrop = false;
+    if (scene_.takeFirstDrop()) {
         scene_.addProp(this, showcaseProp(scene_.currentLevel));
         return;
     }

@@ -76,8 +76,7 @@ void TouchLayer::lift(int finger) {
 }
 
 void TouchLayer::changeTimeScale() {
-    if (!isPlaying() || !scene_->isNormalSpeed) return;
-    scene_->isNormalSpeed = false;
+    if (!isPlaying() || !scene_->armSlowMotion()) return;
     timers().after(kSlowMotionTimer, kSlowMotionDelay, [this](float) { setTimeScale(); });
 }
 
