@@ -88,7 +88,7 @@ void GameScene::setTimeScale(float scale) {
     isNormalSpeed = scale > kSlowMotionLimit;
     isNormalSpeed ? gameLayer->removeTimeScaleLayer() : gameLayer->addTimeScaleLayer();
     director().setTimeScale(scale);
-    if (gameLayer->physicsWorld) gameLayer->physicsWorld->setSpeed(scale);
+    gameLayer->setPhysicsSpeed(scale);
 }
 
 bool GameScene::armSlowMotion() {

@@ -53,8 +53,7 @@ void GameScene::gameVictory() {
     clearGridBalls();
     removeGrids();
 
-    gameLayer->shownScore = static_cast<float>(score);
-    gameLayer->shownGold = static_cast<float>(levelGold);
+    gameLayer->countUpFrom(score, levelGold);
     score = scoreAddition(gameData->getScores());
     stars = gameData->getStars(score);
     levelGold = paidGold + goldAddition(gameData->getGolds());
@@ -148,7 +147,7 @@ void GameScene::revive() {
     if (remainingTime <= 0) {
         remainingTime = timeLimit / 2;
         gameLayer->setgameTime(remainingTime);
-        gameLayer->timeBar->setPercent(kRevivedTimeBarPercent);
+        gameLayer->setTimeBarPercent(kRevivedTimeBarPercent);
     }
     if (lives <= 0) addplayerLife(1);
     ++reviveCount_;

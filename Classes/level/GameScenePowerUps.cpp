@@ -94,7 +94,7 @@ void GameScene::propAddBottomLine() {
 }
 
 void GameScene::propAddBottomLineFinished() {
-    gameData->bottomLineOn = gameLayer->isBottomLine = false;
+    gameData->bottomLineOn = false;
 }
 
 // The fire ball.

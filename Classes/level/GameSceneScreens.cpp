@@ -35,7 +35,7 @@ void showMapOfCurrentLevel() {
 
 void GameScene::changeToGameLayer() {
     gameLayer->removecolorLayer();
-    gameLayer->pauseBtn->setTouchEnabled(true);
+    gameLayer->setPauseEnabled(true);
     fuhuoLayer->setVisible(false);
     pauseLayer->setVisible(false);
     topLayout->setVisible(false);
@@ -62,7 +62,7 @@ void GameScene::changeToFuhuoLayer() {
 
 void GameScene::coverField() {
     gameLayer->addcolorLayer();
-    gameLayer->pauseBtn->setTouchEnabled(false);
+    gameLayer->setPauseEnabled(false);
     setTouchLayerEnable(false);
 }
 
@@ -98,8 +98,7 @@ void GameScene::cancelStoreLayer() {
 void GameScene::setTouchLayerEnable(bool enabled) {
     touchLayer->setTouchEnabled(enabled);
     gameLayer->setBuyPropBtnVisable(enabled);
-    gameLayer->buyPropToggle->setVisible(enabled);
-    gameLayer->buyPropToggle->setTouchEnabled(enabled);
+    gameLayer->setBuyPropToggleEnabled(enabled);
 }
 
 void GameScene::leaveToMap() {

@@ -165,7 +165,7 @@ void runMenuScene(Scene* scene) {
 
 void runLevelScene(GameScene& level) {
     Scene* scene = Scene::createWithPhysics();
-    level.gameLayer->physicsWorld = scene->physicsWorld();
+    level.gameLayer->useWorldOf(*scene);
     scene->addChild(level.touchLayer);
     scene->addChild(level.gameLayer);
     scene->addChild(level.fuhuoLayer, kLevelPopupZ);

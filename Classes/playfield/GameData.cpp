@@ -190,7 +190,7 @@ void GameData::clearBalls() {
 
 void GameData::clearGridBalls() {
     gridBalls.clear();
-    view().gridBallTagCount = 0;
+    view().resetGridBall();
 }
 
 void GameData::clearGrids() {

@@ -24,8 +24,12 @@ public:
     bool init(GameScene* scene);
 
     void setLevel(int number) { level = number; }
+    /// The world of the scene that the layer is about to enter, for the bodies that are made before then.
+    void useWorldOf(engine::Scene& scene) { physicsWorld = scene.physicsWorld(); }
     /// The next ball gets the first tag again.
     void resetBall() { ballTagCount = 0; }
+    /// The same for grid balls.
+    void resetGridBall() { gridBallTagCount = 0; }
 
     // The HUD (GameLayerHud.cpp).
 
@@ -33,6 +37,7 @@ public:
     void refreshplayerGold(int gold);
     void refreshplayerLife(int lives);
     void setgameTime(int seconds);
+    void setTimeBarPercent(float percent) { timeBar->setPercent(percent); }
     void setZiDanVisable(bool visible);
     /// Empty: this HUD has no laser button; the laser is sold on the panel.
     void setJiGuangVisable(bool /*visible*/) {}
@@ -41,6 +46,7 @@ public:
     /// Empty: the clock's digits show the time, so `timeBar` stays full.
     void updateTimeLoadingBar() {}
     void pauseButton(engine::TouchPhase phase);
+    void setPauseEnabled(bool enabled) { pauseBtn->setTouchEnabled(enabled); }
     void zidanBtn();
     /// For a button that fires the laser once.
     void jiguangBtn(engine::Node* button);
@@ -57,6 +63,8 @@ public:
 
     // Dimming and freezing (GameLayerFreeze.cpp).
 
+    /// Of the physics alone.
+    void setPhysicsSpeed(float speed);
     /// Dims the field and keeps touches from it.
     void addcolorLayer();
     void removecolorLayer();
@@ -211,6 +219,7 @@ public:
     // The panel that sells power-ups during play (GameLayerPurchase.cpp).
 
     void setBuyPropBtnVisable(bool visible) { buyPropPanel->setVisible(visible); }
+    void setBuyPropToggleEnabled(bool enabled);
     void openOrCloseBuyProp();
     void openBuyPropInGame();
     void closeBuyPropInGame();
@@ -222,6 +231,8 @@ public:
 
     // The end of a level (GameLayerFinale.cpp).
 
+    /// Where the victory's count-up starts: the figures before the bonuses.
+    void countUpFrom(int score, int gold);
     /// Stars, count-up and title; then the controller's `showVictory`.
     void gameVictory();
     /// The role's fall; then the controller's `showDefeat`.
@@ -281,7 +292,7 @@ public:
     float starTargetPercent = 0;
     float petStep = 1;
     float petTargetX = 0;
-    /// Where the victory's count-up starts; the controller sets both.
+    /// The figures that the victory's count-up shows.
     float shownScore = 0;
     float shownGold = 0;
 
@@ -323,7 +334,6 @@ private:
     int addBulletSprite(engine::Sprite* bullet, engine::Vec2 point);
     engine::Body* bodyOf(int tag) const;
     engine::Vec2 headingOf(int tag) const;
-    void setPhysicsSpeed(float speed);
     void raiseStarBar(float step, float popScale);
     void setBossPaused(bool paused);
     /// Keeps the safety line and the gravity mark in step with their flags.

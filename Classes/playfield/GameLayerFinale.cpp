@@ -99,6 +99,11 @@ void GameLayer::stopPlay() {
 
 // Victory.
 
+void GameLayer::countUpFrom(int score, int gold) {
+    shownScore = static_cast<float>(score);
+    shownGold = static_cast<float>(gold);
+}
+
 void GameLayer::gameVictory() {
     stopPlay();
     setZiDanVisable(false);

@@ -118,7 +118,9 @@ void GameLayer::addBottomLine(float seconds) {
 
 void GameLayer::closeBottomLine() {
     timers().cancel(timer::kSafetyLine);
-    if (scene_) scene_->propAddBottomLineFinished();
+    if (!scene_) return;
+    isBottomLine = false;
+    scene_->propAddBottomLineFinished();
 }
 
 void GameLayer::setFireBall(int ballTag, float seconds) {

@@ -59,6 +59,11 @@ void GameLayer::initBuyPropGame() {
     }
 }
 
+void GameLayer::setBuyPropToggleEnabled(bool enabled) {
+    buyPropToggle->setVisible(enabled);
+    buyPropToggle->setTouchEnabled(enabled);
+}
+
 void GameLayer::openOrCloseBuyProp() {
     if (!scene_ || !(isBuyPropOpen || isPlayerInControl())) return;
     playClick();
