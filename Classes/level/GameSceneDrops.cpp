@@ -153,11 +153,11 @@ void GameScene::collectCoin(CGameGold& coin) {
 void GameScene::JiGuangGetJinBi() {
     coinsFrozen_ = true;
     for (const auto& coin : gameData->golds) collectCoin(*coin);
-    gameData->golds.clear();
+    gameData->clearGolds();
 }
 
 void GameScene::clearGolds() {
     propCiTieFinished();
     for (const auto& coin : gameData->golds) gameLayer->removeGold(coin->tag);
-    gameData->golds.clear();
+    gameData->clearGolds();
 }

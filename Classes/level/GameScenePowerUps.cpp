@@ -44,18 +44,13 @@ void GameScene::keepBarLong() {
 void GameScene::propMakeBarLonger(bool longer) {
     if (ballsOnField().empty()) return;
     GameData& model = *gameData;
-    if (!model.longBarOn && !model.shortBarOn) {
-        (longer ? model.longBarOn : model.shortBarOn) = true;
-        model.bar->setBarScale(longer ? kLongBarScale : kShortBarScale);
-        model.bar->setBarLonger();
-    }
+    model.startBarChange(longer, longer ? kLongBarScale : kShortBarScale);
     gameLayer->MakeBarLonger(model.bar->getBarScaleAfterChange(),
                              longer ? model.longBarTime : model.shortBarTime, longer);
 }
 
 void GameScene::propMakeBarLongerFinished() {
-    gameData->bar->resetBarData();
-    gameData->longBarOn = gameData->shortBarOn = false;
+    gameData->endBarChange();
 }
 
 void GameScene::propStopBar() {
@@ -94,7 +89,7 @@ void GameScene::propAddBottomLine() {
 }
 
 void GameScene::propAddBottomLineFinished() {
-    gameData->bottomLineOn = false;
+    gameData->endBottomLine();
 }
 
 // The fire ball.
@@ -105,7 +100,7 @@ void GameScene::propFireBall(float seconds) {
 
 void GameScene::propFireBallFinished() {
     for (const Ball* ball : playerBalls()) gameLayer->setBallNormal(ball->tag);
-    gameData->fireBallOn = false;
+    gameData->endFireBall();
 }
 
 void GameScene::propStopFireBall() {
@@ -116,8 +111,7 @@ void GameScene::propStopFireBall() {
 
 void GameScene::propChangeBallSpeed(bool faster) {
     GameData& model = *gameData;
-    if (!model.slowBallOn && !model.fastBallOn) {
-        (faster ? model.fastBallOn : model.slowBallOn) = true;
+    if (model.startSpeedChange(faster)) {
         for (Ball* ball : ballsOnField()) {
             ball->baseSpeed = ball->ballSpeed;
             ball->setBallSpeed(ball->baseSpeed * (faster ? kFastBallFactor : kSlowBallFactor));
@@ -131,7 +125,7 @@ void GameScene::propChangeBallSpeedFinished() {
         ball->setBallSpeed(ball->baseSpeed);
         gameLayer->setBallSpeedNormal(ball->tag);
     }
-    gameData->slowBallOn = gameData->fastBallOn = false;
+    gameData->endSpeedChange();
 }
 
 void GameScene::propStopChangeBallSpeed() {
@@ -145,7 +139,7 @@ void GameScene::propStopBallOnBar() {
 }
 
 void GameScene::propStopBallOnBarFinished() {
-    gameData->stickyBarOn = false;
+    gameData->endStickyBar();
 }
 
 // The pet's shots.
@@ -169,20 +163,19 @@ Ball* GameScene::ManagePetBullets() {
 
 void GameScene::propCiTie() {
     gameLayer->addCiTie(gameData->magnetTime);
-    gameData->magnetOn = true;
+    gameData->startMagnet();
 }
 
 void GameScene::propCiTieFinished() {
-    for (const auto& coin : gameData->golds) coin->isAttracted = false;
-    gameData->magnetOn = false;
+    gameData->endMagnet();
 }
 
 // Effects that the play field runs by itself.
 
 void GameScene::propChangeZhongliFinished() {
-    gameData->gravityFlippedOn = gameData->gravityUprightOn = false;
+    gameData->endGravityChange();
 }
 
 void GameScene::propBarReverseControlFinished() {
-    gameData->reverseControlOn = false;
+    gameData->endReverseControl();
 }

@@ -68,6 +68,7 @@ public:
     /// Deletes the records and empties the cells.
     void clearGrids();
     void clearProps() { props.clear(); }
+    void clearGolds() { golds.clear(); }
 
     // Play.
 
@@ -95,6 +96,23 @@ public:
     void changeBallSpeed(bool faster);
     void AddCiTie();
     void resetProp();
+
+    // The model's half of each timed power-up, which the controller calls as the view starts and ends it.
+
+    /// Changes the paddle's length to `scale`, unless a change of length is already running.
+    void startBarChange(bool longer, float scale);
+    void endBarChange();
+    void endBottomLine() { bottomLineOn = false; }
+    void endFireBall() { fireBallOn = false; }
+    /// False when a change of speed is already running; the balls' speed is the caller's business.
+    bool startSpeedChange(bool faster);
+    void endSpeedChange() { slowBallOn = fastBallOn = false; }
+    void endStickyBar() { stickyBarOn = false; }
+    void startMagnet() { magnetOn = true; }
+    /// The coins that it was pulling fall from where they are.
+    void endMagnet();
+    void endGravityChange() { gravityFlippedOn = gravityUprightOn = false; }
+    void endReverseControl() { reverseControlOn = false; }
 
     // The figures of a won level.
 

@@ -139,6 +139,29 @@ void GameData::resetProp() {
     longBarOn = bottomLineOn = fireBallOn = stickyBarOn = false;
 }
 
+void GameData::startBarChange(bool longer, float scale) {
+    if (longBarOn || shortBarOn) return;
+    (longer ? longBarOn : shortBarOn) = true;
+    bar->setBarScale(scale);
+    bar->setBarLonger();
+}
+
+void GameData::endBarChange() {
+    bar->resetBarData();
+    longBarOn = shortBarOn = false;
+}
+
+bool GameData::startSpeedChange(bool faster) {
+    if (slowBallOn || fastBallOn) return false;
+    (faster ? fastBallOn : slowBallOn) = true;
+    return true;
+}
+
+void GameData::endMagnet() {
+    for (const auto& coin : golds) coin->isAttracted = false;
+    magnetOn = false;
+}
+
 int GameData::getStars(int score) const {
     const auto& thresholds = scene_.starThresholds;
     const auto firstMissed = std::ranges::find_if(thresholds, [score](int needed) { return score < needed; });
