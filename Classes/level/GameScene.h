@@ -199,6 +199,9 @@ public:
     void blastBegins() { isLaserRunning = true; }
     void blastSettles() { isLaserRunning = false; }
 
+    // Only the controller writes the fields below. The model, the view and the screens read them, and
+    // change them through the operations above.
+
     std::unique_ptr<GameData> gameData;
     engine::Ptr<GameLayer> gameLayer;
     engine::Ptr<TouchLayer> touchLayer;

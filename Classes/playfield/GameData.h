@@ -145,6 +145,10 @@ public:
     /// What a fire ball lasts that was bought rather than caught.
     static constexpr float kBoughtFireBallTime = 10;
 
+    // Only the model writes the fields below; the controller and the view call its operations. The
+    // objects that it holds, the paddle and what the vectors hold, change through their own classes, at
+    // the hands of the model, the controller and the contact routing.
+
     float gridBeginY = field::gridBottom();
     float gridBeginX = field::left();
     float barY = field::barLine();

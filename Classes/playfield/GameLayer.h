@@ -243,6 +243,9 @@ public:
     void AnimationCallBack(engine::Armature* armature, engine::MovementEvent event,
                            const std::string& movement);
 
+    // Only the view writes the fields below and changes the nodes that they hold. The controller reads
+    // them, and hangs its goal banner and panel on `hudRoot`.
+
     /// That of the scene which the layer is in; null before it enters and after it has left.
     engine::PhysicsWorld* physicsWorld = nullptr;
     engine::Body* wallBody = nullptr;
