@@ -45,6 +45,14 @@ engine::ActionPtr popIn();
 engine::ActionPtr popOut();
 /// Runs `function` on the node's time, so never once the node has been removed.
 void runAfter(engine::Node* node, float seconds, std::function<void()> function);
+/// For an object that fills a layout which others place: a tap on `button` calls `action` with the object
+/// while it lives, and does nothing once it has gone.
+template <class Owner, class Action>
+void onTapWhileAlive(engine::Button* button, Owner* owner, Action action) {
+    engine::onTap(button, [watched = engine::Weak<Owner>(owner), action] {
+        if (Owner* alive = watched) action(*alive);
+    });
+}
 /// Moves the button by the design offset and binds it. It shows whenever the host offers a game centre.
 void setUpGameCenterButton(engine::Button* button);
 

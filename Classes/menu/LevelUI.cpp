@@ -57,7 +57,7 @@ void LevelUI::initLayout(int levelNumber, int stars, bool unlocked) {
     button->setPressedPicture(look.pressed);
     button->setPosition(kMiddle);
     button->setVisible(unlocked);
-    onTap(button, [this] { enterGame(); });
+    onTapWhileAlive(button, this, [](LevelUI& marker) { marker.enterGame(); });
     BitmapLabel* number = button->addChild(BitmapLabel::create(std::to_string(level), kNumberFont));
     number->setPosition(button->size().center() + Vec2{0, look.numberLift});
 

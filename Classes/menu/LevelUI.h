@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 
-/// The marker of one level: its number and stars, or a lock. The map places `node`, and keeps the
-/// marker for as long as it shows it.
+/// The marker of one level: its number and stars, or a lock. The map keeps the marker and places `node`,
+/// whose button only watches the marker.
 class LevelUI : public engine::Object {
 public:
     static constexpr int kButtonTag = 123456;

@@ -43,7 +43,9 @@ void SelectRolePetBtn::initLayout(LAYER_TYPE kind, bool touchable) {
     type = kind;
     layout = layouts().load("Big/xuanzejueseAnniu.ExportJson");
     button = layout->child<Button>(kButtonTag);
-    button->setHandler([this](TouchPhase phase) { click(phase); });
+    button->setHandler([watched = Weak<SelectRolePetBtn>(this)](TouchPhase phase) {
+        if (watched) watched->click(phase);
+    });
     button->setTouchEnabled(touchable);
 
     const Shortcut& shortcut = shortcutTo(type);

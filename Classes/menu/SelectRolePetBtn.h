@@ -3,8 +3,8 @@
 #include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 
-/// A shortcut to the roles, the pets or the props. Its owner adds `layout` to its own tree, and keeps
-/// the shortcut for as long as that can be touched.
+/// A shortcut to the roles, the pets or the props. Its owner keeps it in a member and adds `layout` to its
+/// own tree. The button only watches the shortcut: once that has gone, a touch does nothing.
 class SelectRolePetBtn : public engine::Object {
 public:
     static constexpr int kButtonTag = 3886;

@@ -34,7 +34,7 @@ void TreasureBox::initLayout(int id) {
     button = layout->child<Button>(tag::kChest);
     button->setOpacity(0);
     addCenteredArmature(button, "TreasureBox");
-    onTap(button, [this] { click(); });
+    onTapWhileAlive(button, this, [](TreasureBox& chest) { chest.click(); });
 
     starsPanel_ = layout->child(tag::kStarsPanel);
     starsPanel_->child<BitmapLabel>(tag::kStarsNeeded)->setText(format("/%d", info.openStars));

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 
-/// A chest on the level map, with the stars that it asks for. The map adds `layout` to itself, and keeps
-/// the chest for as long as it shows it.
+/// A chest on the level map, with the stars that it asks for. The map keeps the chest and adds `layout`
+/// to itself, whose button only watches the chest.
 class TreasureBox : public engine::Object {
 public:
     /// The id has to be in the chest table.

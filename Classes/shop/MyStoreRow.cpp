@@ -63,8 +63,9 @@ void MyStoreRow::initRow(const ExchangeInfo* info) {
     layout_->child<BitmapLabel>(look.amountTag)->setNumber(info->Goods);
     layout_->child<BitmapLabel>(look.bonusTag)->setNumber(info->addGoods);
     layout_->child<BitmapLabel>(look.priceTag)->setNumber(info->presentPrices);
-    onTap(layout_->child<Button>(look.buttonTag),
-          [this] { info_->storeID == kGoldPack ? buyGolds() : buyTili(); });
+    onTapWhileAlive(layout_->child<Button>(look.buttonTag), this, [](MyStoreRow& row) {
+        row.info_->storeID == kGoldPack ? row.buyGolds() : row.buyTili();
+    });
 }
 
 Node* MyStoreRow::initSprite(int storeID, int exchangeType) {

@@ -5,7 +5,8 @@
 class MyGame;
 struct ExchangeInfo;
 
-/// One pack of the store, bought with a single tap. The store owns the row and places its layout.
+/// One pack of the store, bought with a single tap. The store owns the row and places its layout, whose
+/// button only watches the row.
 class MyStoreRow : public engine::Object, public MyAlertDelegate {
 public:
     /// The values of `ExchangeInfo::storeID` that are sold.
@@ -15,13 +16,13 @@ public:
     /// Of the alert, on the store, that tells a player who holds the cap.
     static constexpr const char* kNoticeName = "capNotice";
 
-    /// `store` holds the row's alerts, and has to outlive the row.
+    /// `store` holds the row's alerts.
     explicit MyStoreRow(engine::Node* store) : store_(store) {}
 
     /// For a gold or a stamina pack. The layout goes at the end of the step unless it has been placed.
     void initRow(const ExchangeInfo* info);
     static engine::Node* initSprite(int storeID, int exchangeType);
-    engine::Node* layout() const { return layout_; }
+    engine::Node* layout() const { return layout_.get(); }
 
     void yesBtn(MyAlertLayout* alert) override;
     void noBtn(MyAlertLayout* alert) override;
@@ -32,7 +33,7 @@ private:
     /// Pays for the pack and hands it to `credit`, unless the player is full or short of diamonds.
     void buyPack(bool atCap, int capTip, void (MyGame::*credit)(int, bool));
 
-    engine::Node* store_;
-    engine::Node* layout_ = nullptr;
+    engine::Weak<engine::Node> store_;
+    engine::Weak<engine::Node> layout_;
     const ExchangeInfo* info_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "core/BigLevelDict.h"
 #include "core/TopLayout.h"
 #include "level/TaskLayer.h"
+#include "menu/TreasureBox.h"
+#include "menu/TreasureBoxAlert.h"
 #include "tests/menu/MenuTest.h"
 
 using namespace engine;
@@ -203,6 +205,38 @@ TEST_F(LevelMap, ThePetShortcutOfTheTopBarLivesWithTheBar) {
     game.runFor(1s);
     game.tap(button);
     EXPECT_EQ(menu().layerStack.back(), CurrentLayerTag::PetList);
+}
+
+TEST_F(LevelMap, AButtonThatOutlivesItsMarkerChestOrShortcutDoesNothing) {
+    launchToMap(1);
+    struct Orphan {
+        const char* what;
+        Ptr<Node> layout;
+        Node* button;
+    };
+    std::vector<Orphan> orphans;
+    {
+        const Ptr<LevelUI> marker = new LevelUI();
+        marker->initLayout(1, 0, true);
+        orphans.push_back({"marker", marker->node, marker->node->child(LevelUI::kButtonTag)});
+        const Ptr<TreasureBox> chest = new TreasureBox();
+        chest->initLayout(1);
+        orphans.push_back({"chest", chest->layout.get(), chest->layout->child(kChestButton)});
+        const Ptr<SelectRolePetBtn> shortcut = new SelectRolePetBtn();
+        shortcut->initLayout(LAYER_TYPE::Roles, true);
+        orphans.push_back({"shortcut", shortcut->layout.get(), shortcut->button});
+    }
+    for (const Orphan& orphan : orphans) {
+        SCOPED_TRACE(orphan.what);
+        director().runningScene()->addChild(orphan.layout, kCoverZ);
+        orphan.layout->setPosition(orphan.layout->position() + hub()->visibleCenter -
+                                   orphan.button->worldPosition());
+        game.tap(orphan.button);
+        game.runFor(600ms);
+        orphan.layout->removeFromParent();
+        EXPECT_FALSE(hub()->taskLayer || game.shown<TreasureBoxAlert>());
+        EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+    }
 }
 
 }  // namespace
