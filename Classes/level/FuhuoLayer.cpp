@@ -68,9 +68,8 @@ void FuhuoLayer::setReason(Reason reason) {
 
 void FuhuoLayer::changeToBoomLayer() {
     removeChild(kHintName);
-    if (isBombFree()) {
-        NewbieGuide* hint = addChild(NewbieGuide::create(), kHintZ);
-        hint->setName(kHintName);
+    if (NewbieGuide* hint = isBombFree() ? NewbieGuide::create() : nullptr) {
+        addChild(hint, kHintZ)->setName(kHintName);
         hint->createNewbieGuide(kGuideFreeBomb);
     }
     bombPage_->child<BitmapLabel>(kBombPriceTag)->setNumber(bombPrice());
