@@ -71,6 +71,16 @@ bool isWanted(const Grid& brick) {
            });
 }
 
+/// Bricks for the board, or the counts of the targets.
+int goalLeft() {
+    if (level().targets.empty())
+        return static_cast<int>(
+            std::ranges::count_if(model().liveGrids, [](const Grid* brick) { return isWanted(*brick); }));
+    int left = 0;
+    for (const auto& target : level().targets) left += std::max(target.count, 0);
+    return left;
+}
+
 /// Where a ball ends up that would reach `x` if there were no walls.
 float betweenWalls(float x) {
     const float left = field::left() + field::kWallInset + field::kBallRadius;
@@ -109,20 +119,28 @@ std::optional<Outcome> Bot::playLevel() {
     const int lives = level().lives;
     Referee referee;
     fault_.clear();
+    const int goal = goalLeft();
+    int steps = 0;
+    int stepsAtLastTenth = -1;
     while (!level().hasEnded() && fault_.empty()) {
         step();
+        ++steps;
+        // With a short goal, its last brick.
+        if (stepsAtLastTenth < 0 && (10 * goalLeft() <= goal || goalLeft() <= 1)) stepsAtLastTenth = steps;
         fault_ = referee.findFault();
     }
     letGo();
     if (!fault_.empty()) return std::nullopt;
-    return Outcome{.isWon = level().isWon,
-                   .ranOutOfTime = level().isLost && level().lives > 0,
-                   .seconds = level().timeLimit - level().remainingTime,
-                   .timeLimit = level().timeLimit,
-                   .livesLost = lives - level().lives,
-                   .score = level().score,
-                   .stars = level().stars,
-                   .gold = level().levelGold};
+    return Outcome{
+        .isWon = level().isWon,
+        .ranOutOfTime = level().isLost && level().lives > 0,
+        .seconds = level().timeLimit - level().remainingTime,
+        .timeLimit = level().timeLimit,
+        .livesLost = lives - level().lives,
+        .score = level().score,
+        .stars = level().stars,
+        .gold = level().levelGold,
+        .lastTenthSeconds = stepsAtLastTenth < 0 ? 0 : (steps - stepsAtLastTenth) / kStepsPerSecond};
 }
 
 void Bot::step() {

@@ -21,6 +21,9 @@ struct Outcome {
     int score = 0;
     int stars = 0;
     int gold = 0;
+    /// From the moment nine tenths of what the goal asks for are gone, or all but one brick, to the win: the
+    /// wait for stragglers.
+    int lastTenthSeconds = 0;
 };
 
 /// An ordinary player's eyes and thumb. It sees the field a moment late, misjudges where a ball will come

@@ -79,23 +79,24 @@ int medianOfWins(Outcomes outcomes, int Outcome::*field) {
 }
 
 void printHeading() {
-    std::printf("%-10s %5s %9s %8s %6s %6s %6s %17s\n", "", "won", "timed out", "seconds", "limit", "score",
-                "gold", "stars 1 / 2 / 3");
+    std::printf("%-10s %5s %9s %8s %10s %6s %6s %6s %17s\n", "", "won", "timed out", "seconds", "last tenth",
+                "limit", "score", "gold", "stars 1 / 2 / 3");
 }
 
 void printRow(const std::string& name, Outcomes outcomes) {
     const auto withStars = [=](int stars) { return countOf(outcomes, &Outcome::stars, stars); };
-    std::printf("%-10s %4d%% %8d%% %8d %6d %6d %6d %9d %3d %3d\n", name.c_str(), winPercent(outcomes),
+    std::printf("%-10s %4d%% %8d%% %8d %10d %6d %6d %6d %9d %3d %3d\n", name.c_str(), winPercent(outcomes),
                 percentOf(countOf(outcomes, &Outcome::ranOutOfTime, true), outcomes),
-                medianOfWins(outcomes, &Outcome::seconds), medianOfWins(outcomes, &Outcome::timeLimit),
-                medianOfWins(outcomes, &Outcome::score), medianOfWins(outcomes, &Outcome::gold), withStars(1),
-                withStars(2), withStars(3));
+                medianOfWins(outcomes, &Outcome::seconds), medianOfWins(outcomes, &Outcome::lastTenthSeconds),
+                medianOfWins(outcomes, &Outcome::timeLimit), medianOfWins(outcomes, &Outcome::score),
+                medianOfWins(outcomes, &Outcome::gold), withStars(1), withStars(2), withStars(3));
 }
 
 void printRuns(int level, Outcomes outcomes) {
     for (int run = 0; const Outcome& outcome : outcomes) {
-        std::printf("  level %d run %d: %s after %d s, %d lives lost, %d points\n", level, ++run,
-                    outcome.isWon ? "won" : "lost", outcome.seconds, outcome.livesLost, outcome.score);
+        std::printf("  level %d run %d: %s after %d s, %d lives lost, %d points, %d gold, last tenth %d s\n",
+                    level, ++run, outcome.isWon ? "won" : "lost", outcome.seconds, outcome.livesLost,
+                    outcome.score, outcome.gold, outcome.lastTenthSeconds);
     }
 }
 

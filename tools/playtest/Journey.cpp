@@ -36,21 +36,43 @@ constexpr Row kRows[] = {
     {"pets so far", &Ledger::pets},
 };
 
-std::optional<Ledgers> travel(std::int64_t seed) {
+/// The first revive of a level costs this many diamonds.
+constexpr int kRevivePrice = 5;
+
+std::optional<Travels> travel(std::int64_t seed) {
     Traveller traveller(seed);
-    const std::optional<Ledgers> ledgers = traveller.travel();
-    if (!ledgers)
+    const std::optional<Travels> travels = traveller.travel();
+    if (!travels)
         std::printf("FAILED with --seed %lld: %s\n", static_cast<long long>(seed), traveller.fault().c_str());
-    return ledgers;
+    return travels;
 }
 
-double mean(const std::vector<Ledgers>& journeys, int chapter, int Ledger::*field) {
+double mean(const std::vector<Travels>& journeys, int chapter, int Ledger::*field) {
     double sum = 0;
-    for (const Ledgers& ledgers : journeys) sum += ledgers[chapter - 1].*field;
+    for (const Travels& travels : journeys) sum += travels.chapters[chapter - 1].*field;
     return sum / static_cast<double>(journeys.size());
 }
 
-void print(const std::vector<Ledgers>& journeys) {
+/// On first coming to each level: the diamonds and gold held, the share who could pay for a revive, and the
+/// attempts that the level took.
+void printByLevel(const std::vector<Travels>& journeys) {
+    std::printf("%-6s %9s %9s %8s %9s\n", "level", "diamonds", "gold", "revive", "attempts");
+    const double count = static_cast<double>(journeys.size());
+    for (int level = 1; level <= kLevelCount; ++level) {
+        double diamonds = 0, gold = 0, revivable = 0, attempts = 0;
+        for (const Travels& travels : journeys) {
+            const Arrival& arrival = travels.levels[level - 1];
+            diamonds += arrival.diamonds;
+            gold += arrival.gold;
+            revivable += arrival.diamonds >= kRevivePrice;
+            attempts += arrival.attempts;
+        }
+        std::printf("%-6d %9.0f %9.0f %7.0f%% %9.1f\n", level, diamonds / count, gold / count,
+                    100 * revivable / count, attempts / count);
+    }
+}
+
+void print(const std::vector<Travels>& journeys) {
     const int decimals = journeys.size() > 1 ? 1 : 0;
     std::printf("%-18s", "chapter");
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) std::printf(" %9d", chapter);
@@ -62,7 +84,7 @@ void print(const std::vector<Ledgers>& journeys) {
     std::printf("\n");
 }
 
-bool isEconomySound(const std::vector<Ledgers>& journeys) {
+bool isEconomySound(const std::vector<Travels>& journeys) {
     const auto inAll = [&](int Ledger::*field) {
         double sum = 0;
         for (int chapter = 1; chapter <= kChapterCount; ++chapter) sum += mean(journeys, chapter, field);
@@ -91,13 +113,15 @@ void Journey::declare(Options& options) {
     options.add("--runs", runs_,
                 engine::format("Journeys to take the mean of; the economy is judged from %d", kRunsToJudge));
     options.add("--jobs", jobs_, "Processes to play in");
+    options.addFlag("--by-level", byLevel_, "Also print, by level, what the player holds on coming to it");
 }
 
 bool Journey::run(std::int64_t seed) {
     const auto journeys =
-        runInWorkers<Ledgers>(runs_, jobs_, [=](int index) { return travel(seed + index); });
+        runInWorkers<Travels>(runs_, jobs_, [=](int index) { return travel(seed + index); });
     if (!journeys) return false;
     print(*journeys);
+    if (byLevel_) printByLevel(*journeys);
     return runs_ < kRunsToJudge || isEconomySound(*journeys);
 }
 

@@ -14,6 +14,7 @@ public:
 private:
     int runs_ = 1;
     int jobs_ = 1;
+    bool byLevel_ = false;
 };
 
 }  // namespace playtest

@@ -33,7 +33,7 @@ std::string Traveller::fault() const {
     return first.empty() ? first : format("level %d: %s", level_, first.c_str());
 }
 
-std::optional<Ledgers> Traveller::travel() {
+std::optional<Travels> Traveller::travel() {
     for (int defeats = 0; level_ <= kLevelCount && fault().empty();) {
         if (attemptsLeftToday_-- == 0) startSitting();
         const auto start = wallClockMillis();
@@ -49,7 +49,7 @@ std::optional<Ledgers> Traveller::travel() {
         if (level_ > kLevelCount || hub()->getMapNum(level_) != chapter_) closeChapter();
         returnToMap();
     }
-    return fault().empty() ? std::optional(ledgers_) : std::nullopt;
+    return fault().empty() ? std::optional(travels_) : std::nullopt;
 }
 
 void Traveller::startSitting() {
@@ -72,8 +72,10 @@ bool Traveller::attemptLevel() {
     expect("the level-start popup", [] { return hub()->taskLayer != nullptr; });
     game_.runFor(1s);
     followTutorial();
+    if (arrival().attempts == 0) arrival() = {.diamonds = hub()->diamonds, .gold = hub()->gold};
     game_.startLevel();
     ++ledger().attempts;
+    ++arrival().attempts;
     if (!fault().empty()) return false;
 
     const bool isWon = playToTheEnd();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/MyGame.h"
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/Sights.h"
 
@@ -18,6 +19,15 @@ struct Ledger {
 constexpr int kChapterCount = 3;
 using Ledgers = std::array<Ledger, kChapterCount>;
 
+/// What the player held on first coming to a level, and how often they started it.
+struct Arrival {
+    int diamonds = 0, gold = 0, attempts = 0;
+};
+struct Travels {
+    Ledgers chapters;
+    std::array<Arrival, kLevelCount> levels;
+};
+
 /// An ordinary player who goes through the whole game by touch, a sitting a day. They follow the tutorial,
 /// take what is free, spend what they earn, and never go back to a level for more stars.
 class Traveller {
@@ -25,7 +35,7 @@ public:
     explicit Traveller(std::int64_t seed);
 
     /// Nothing if the last level is not reached and won; `fault` says why.
-    std::optional<Ledgers> travel();
+    std::optional<Travels> travel();
     std::string fault() const;
 
 private:
@@ -58,12 +68,13 @@ private:
     void expect(const std::string& what, const std::function<bool()>& condition);
     /// Enters what the balances have done since the last call.
     void countMoney();
-    Ledger& ledger() { return ledgers_[chapter_ - 1]; }
+    Ledger& ledger() { return travels_.chapters[chapter_ - 1]; }
+    Arrival& arrival() { return travels_.levels[level_ - 1]; }
 
     harness::Game game_;
     engine::Random random_;
     Bot bot_;
-    Ledgers ledgers_;
+    Travels travels_;
     int level_ = 1;
     int chapter_ = 1;
     int attemptsLeftToday_ = 0;
