@@ -81,7 +81,10 @@ void GameScene::createJieSuanLayer(bool victory) {
 
 void GameScene::callStoreLayer(STORELAYER_TYPE page) {
     storeLayer->setVisible(true);
+    // The store's backdrop lets a little of the level through, and the HUD would show between the bar's
+    // counters.
     hudCover_->setVisible(false);
+    gameLayer->hudRoot->setVisible(false);
     storeLayer->changeToStorePage(page);
     storeLayer->setSwllowLayer(true);
     hub()->currentLayer = CurrentLayerTag::LevelStore;
@@ -90,6 +93,7 @@ void GameScene::callStoreLayer(STORELAYER_TYPE page) {
 void GameScene::cancelStoreLayer() {
     storeLayer->setVisible(false);
     hudCover_->setVisible(true);
+    gameLayer->hudRoot->setVisible(true);
     storeLayer->setSwllowLayer(false);
     // Whichever screen lies under the store, the back key has nothing to do on it.
     hub()->currentLayer = CurrentLayerTag::Results;

@@ -132,10 +132,13 @@ TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     game.answerAlert(true);
     ASSERT_TRUE(opens<StoreLayer>());
     EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelStore);
+    // The clock and the goal would show through the store's bar.
+    EXPECT_FALSE(view().starBar->isShown());
 
     tapButton(StoreLayer::kCloseTag);
     game.runFor(1s);
     EXPECT_FALSE(game.shown<StoreLayer>());
+    EXPECT_TRUE(view().starBar->isShown());
     EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Results);
     tapButton(FuhuoLayer::kCloseBombTag);
     tapButton(FuhuoLayer::kReviveButtonTag);

@@ -1,4 +1,5 @@
 #include "core/TopLayout.h"
+#include "playfield/FieldLook.h"
 #include "tests/level/LevelTest.h"
 
 using namespace engine;
@@ -48,6 +49,40 @@ TEST_F(Pause, HoldsBallAndClockAndContinuesAtNormalSpeed) {
     EXPECT_EQ(director().timeScale(), 1);
     game.step();
     EXPECT_NE(ball.position(), place);
+}
+
+/// The light of the frame in a square about the middle of the node, whose units are the frame's pixels.
+int lightAround(const Bitmap& frame, const Node& node) {
+    constexpr int kReach = 12;
+    const Vec2 middle = node.toWorld(node.box().center());
+    int light = 0;
+    for (int row = frame.height - static_cast<int>(middle.y) - kReach;
+         row <= frame.height - middle.y + kReach; ++row) {
+        for (int column = static_cast<int>(middle.x) - kReach; column <= middle.x + kReach; ++column) {
+            const auto* pixel = &frame.pixels[4 * (static_cast<std::size_t>(row) * frame.width + column)];
+            light += pixel[0] + pixel[1] + pixel[2];
+        }
+    }
+    return light;
+}
+
+TEST_F(Pause, TheDimCoversTheHeroThePetAndThePetShotsButton) {
+    enter(kCornerBrick);
+    view().setZiDanVisable(true);
+    game.runFor(1s);
+    // The pause's dim backdrop lies over the whole field, whatever its popup leaves uncovered.
+    const std::pair<const Node*, const char*> shown[] = {
+        {view().roleArmature, "hero"},
+        {view().petArmature, "pet"},
+        {view().hudRoot->child(hudTag::kBulletButton), "pet shots"}};
+    const Bitmap playing = game.capture();
+    pressPause();
+    ASSERT_TRUE(game.runUntil([this] { return game.shown<PauseLayer>() != nullptr; }));
+    game.runFor(1s);
+    const Bitmap paused = game.capture();
+    for (const auto& [node, what] : shown) {
+        EXPECT_LT(lightAround(paused, *node), lightAround(playing, *node) * 6 / 10) << what;
+    }
 }
 
 TEST_F(Pause, NineTenthsOfTheSpeedIsStillSlowMotion) {
