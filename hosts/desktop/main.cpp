@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,20 +6,13 @@
 #include "hosts/desktop/MainLoop.h"
 #include "hosts/desktop/Memory.h"
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/WindowShape.h"
 
 namespace {
 
 std::string assetFolder() {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
-}
-
-/// The screens suit anything from a tall phone to a tablet. A window of another shape gets bars.
-engine::Size portraitPartOf(engine::Size window) {
-    constexpr float kNarrowest = 9.0f / 21;
-    constexpr float kWidest = 3.0f / 4;
-    return {std::min(window.width, window.height * kWidest),
-            std::min(window.height, window.width / kNarrowest)};
 }
 
 bool play(const Options& options) {

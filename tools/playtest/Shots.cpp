@@ -10,6 +10,7 @@
 #include "core/NativeEntry.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
+#include "hosts/desktop/WindowShape.h"
 #include "level/FuhuoLayer.h"
 #include "level/GameScene.h"
 #include "level/JiesuanLayer.h"
@@ -269,7 +270,8 @@ private:
 
 void Shots::declare(Options& options) {
     options.add("folder", folder_, "Where the pictures go");
-    options.add("--size", size_, "The screen in pixels, as WxH");
+    options.add("--size", size_,
+                "The window in pixels, as WxH; the game draws in its portrait part, as in its window");
 }
 
 bool Shots::run(std::int64_t seed) {
@@ -282,7 +284,7 @@ bool Shots::run(std::int64_t seed) {
     std::filesystem::create_directories(folder_, reportedOnWriting);
 
     Photographer photographer(folder_);
-    photographer.framePixels = *pixels;
+    photographer.framePixels = portraitPartOf(*pixels);
     photographer.seed = seed;
     photographer.visitEverything();
     for (const std::string& problem : photographer.problems()) std::printf("FAILED: %s\n", problem.c_str());
