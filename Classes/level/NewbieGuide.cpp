@@ -19,6 +19,9 @@ struct Lesson {
 constexpr Lesson kLessons[] = {{2, {100, 370}}, {5, {195, 370}}, {8, {290, 370}}, {11, {385, 370}}};
 constexpr Vec2 kStartButton{240, 208};
 constexpr Vec2 kFreeBombButton{240, 280};
+/// The hand's movements: with its "Free try!" tag, and without, where what it points at costs as ever.
+constexpr int kTapAGift = 0;
+constexpr int kShowTheWay = 1;
 
 bool beginsLesson(NEWBIEGUIDE_TYPE step) {
     return std::ranges::count(kLessons, step, &Lesson::firstStep) > 0;
@@ -51,22 +54,22 @@ void NewbieGuide::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
 }
 
 void NewbieGuide::addBeginProp(int slot) {
-    pointAt(kLessons[slot].slot);
+    pointAt(kLessons[slot].slot, kTapAGift);
 }
 
 void NewbieGuide::addBeginGame() {
-    pointAt(kStartButton);
+    pointAt(kStartButton, kShowTheWay);
 }
 
-void NewbieGuide::pointAt(Vec2 designPoint) {
+void NewbieGuide::pointAt(Vec2 designPoint, int handMovement) {
     target = addChild(Sprite::create("daojudonghua/qiu01.png"));
     target->setPosition(designPoint + hub()->designOffset);
     target->setOpacity(0);
-    addShoudian(target->position());
+    addShoudian(target->position(), handMovement);
 }
 
-void NewbieGuide::addShoudian(Vec2 position) {
-    addArmature(this, "shoudianjiTX", position);
+void NewbieGuide::addShoudian(Vec2 position, int handMovement) {
+    addArmature(this, "shoudianjiTX", position, handMovement);
 }
 
 bool NewbieGuide::onTouchBegan(const Touch& touch) {

@@ -30,6 +30,11 @@ protected:
         const Armature* animation = game.shownAnimation("shoudianjiTX");
         return animation ? animation->worldPosition() : Vec2{};
     }
+    /// Of the newest hand, which lies in front.
+    std::string handMovement() {
+        const Armature* animation = game.shownAnimation("shoudianjiTX");
+        return animation ? std::string(animation->movementName()) : "";
+    }
 };
 
 TEST_F(LevelStart, ShowsTheLevelAndItsStarsAndClosesForNothing) {
@@ -167,6 +172,7 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         SCOPED_TRACE(number);
         open(number, {{"CurGuideType", step}, {"MyGameDiamonds", 0}, {"MyGameGolds", 0}});
         const int first = game.saved("CurGuideType");
+        EXPECT_EQ(handMovement(), "tap") << "its tag says that the boost is free";
         game.tap(hand() + Vec2{0, 150});
         EXPECT_EQ(game.saved("CurGuideType"), first) << "a tap elsewhere";
 
@@ -174,6 +180,8 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         game.tap(hand() - Vec2{0, 85});
         EXPECT_TRUE(isSelected(slot));
         EXPECT_EQ(game.saved("CurGuideType"), first + 1);
+        EXPECT_EQ(handMovement(), "point")
+            << "on the start button, which costs as ever, the tag would hide a caption";
         game.tap(hand());
         EXPECT_TRUE(game.runUntil([] { return hub()->readyGameScene() != nullptr; }));
         step = game.saved("CurGuideType");
