@@ -47,6 +47,8 @@ Services* current = nullptr;
 
 }  // namespace
 
+HostBridge::~HostBridge() = default;
+
 Store& store() {
     return current->store;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Exported.h"
+
 namespace engine {
 
 enum class LogLevel {
@@ -16,7 +18,8 @@ using LogSink = std::function<void(LogLevel, const std::string& line)>;
 
 /// Sends the log elsewhere; an empty sink restores standard error. Forgets which assets were reported.
 void setLogSink(LogSink sink);
-void setVerboseLog(bool verbose);
+/// Routine lines are dropped unless the log is verbose. A host sets it.
+SUGAR_ORBIT_API void setVerboseLog(bool verbose);
 bool isVerboseLog();
 
 [[gnu::format(printf, 1, 2)]] void logInfo(const char* pattern, ...);

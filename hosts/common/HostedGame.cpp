@@ -21,6 +21,8 @@ std::unique_ptr<HostedGame> HostedGame::open(const Folders& folders, HostBridge&
 HostedGame::HostedGame(Folders folders, std::unique_ptr<Store> store, HostBridge& bridge)
     : folders_(std::move(folders)), bridge_(bridge), store_(std::move(store)) {}
 
+HostedGame::~HostedGame() = default;
+
 bool HostedGame::adoptContext() {
     // The old renderer goes first: the names that it frees may be handed out again in the new context.
     renderer_.reset();

@@ -6,11 +6,13 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Exported.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Store.h"
 
 /// The game on a host's surface, with its store, its sound and its renderer: what both hosts have in
-/// common. Before `launch` it ignores frames, touches and the life cycle.
+/// common. Before `launch` it ignores frames, touches and the life cycle. The library exports its calls to a
+/// host in C++.
 class HostedGame {
 public:
     struct Folders {
@@ -20,26 +22,28 @@ public:
 
     /// Null, with the reason logged, when there are no assets or another copy of the game has the store.
     /// The bridge has to outlive the game.
-    static std::unique_ptr<HostedGame> open(const Folders& folders, engine::HostBridge& bridge);
+    SUGAR_ORBIT_API static std::unique_ptr<HostedGame> open(const Folders& folders,
+                                                            engine::HostBridge& bridge);
+    SUGAR_ORBIT_API ~HostedGame();
 
     /// Draws with the current GL context from now on. Call it again when that was lost and replaced.
-    bool adoptContext();
+    SUGAR_ORBIT_API bool adoptContext();
     /// The screens are laid out once, for a surface of this shape.
-    bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
+    SUGAR_ORBIT_API bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
     void resize(engine::Size surfacePixels) { surface_ = surfacePixels; }
 
-    bool isAnimating() const;
+    SUGAR_ORBIT_API bool isAnimating() const;
     /// The game is over, and waits to be destroyed.
-    bool hasEnded() const;
-    void enterBackground();
-    void enterForeground();
+    SUGAR_ORBIT_API bool hasEnded() const;
+    SUGAR_ORBIT_API void enterBackground();
+    SUGAR_ORBIT_API void enterForeground();
 
     /// Runs the steps that this much real time is worth. False when that is none.
-    bool advance(double seconds);
-    double secondsUntilStep() const;
-    void draw();
+    SUGAR_ORBIT_API bool advance(double seconds);
+    SUGAR_ORBIT_API double secondsUntilStep() const;
+    SUGAR_ORBIT_API void draw();
     /// The place is in surface pixels, from the top left. A touch cannot begin beside the picture.
-    void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
+    SUGAR_ORBIT_API void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
 
 private:
     HostedGame(Folders folders, std::unique_ptr<engine::Store> store, engine::HostBridge& bridge);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/NativeEntry.h"
-#include "engine/base/Log.h"
+#include "hosts/desktop/Log.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ constexpr int kLongestWaitMillis = 500;
 
 void MainLoop::run() {
     show();
-    logInfo("%s", kFirstFrameLine);
+    desktop::logInfo("%s", kFirstFrameLine);
     lastFrame_ = Clock::now();
     while (!game_.hasEnded()) game_.isAnimating() ? runFrame() : waitInBackground();
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/base/Log.h"
 #include "engine/gfx/Texture.h"
+#include "hosts/desktop/Log.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ engine::Size parseSize(const std::string& text) {
     char times = 0;
     const bool wellFormed = input >> width >> times >> height && times == 'x' && input.eof();
     if (!wellFormed || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-        throw CLI::ValidationError(
-            "--size", engine::format("expected a size like 480x800, each side from %d to %d", kSmallestSide,
-                                     kLargestSide));
+        throw CLI::ValidationError("--size", "expected a size like 480x800, each side from " +
+                                                 std::to_string(kSmallestSide) + " to " +
+                                                 std::to_string(kLargestSide));
     }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
@@ -54,10 +54,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     options.verifyKey = environment(kVerifyKeyVariable);
 
     CLI::App app("Sugar Orbit, a brick-breaker among candy planets.", "sugar-orbit");
-    app.footer(
-        engine::format("The mouse is your finger, and Escape goes back.\n"
-                       "Statistics are signed with the key in %s.",
-                       kVerifyKeyVariable));
+    app.footer(std::string("The mouse is your finger, and Escape goes back.\n"
+                           "Statistics are signed with the key in ") +
+               kVerifyKeyVariable + ".");
     const auto setSize = [&](const std::string& text) { options.windowSize = parseSize(text); };
     app.add_option_function<std::string>("--size", setSize,
                                          "The window's size (default: to suit the display)")
@@ -81,11 +80,11 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        engine::logError("%s (see --help)", error.what());
+        desktop::logError("%s (see --help)", error.what());
         return kBadUsage;
     }
     if (options.dataFolder.empty()) {
-        engine::logError("--data-dir: no folder to save the game in; give one, or set HOME (see --help)");
+        desktop::logError("--data-dir: no folder to save the game in; give one, or set HOME (see --help)");
         return kBadUsage;
     }
     return options;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
+#include "hosts/desktop/Log.h"
 
 using namespace engine;
 
@@ -59,12 +59,12 @@ void requestContext(const SurfaceFormat& format) {
 std::unique_ptr<Window> Window::open(std::optional<Size> size, const SurfaceFormat& format) {
     std::unique_ptr<Window> window(new Window);
     if (!startVideo()) {
-        logError("There is no display to show the game on: %s.", SDL_GetError());
+        desktop::logError("There is no display to show the game on: %s.", SDL_GetError());
         return nullptr;
     }
     requestContext(format);
     if (!window->create(size ? *size : sizeForDisplay())) {
-        logError("Cannot open a window with OpenGL ES 2: %s.", SDL_GetError());
+        desktop::logError("Cannot open a window with OpenGL ES 2: %s.", SDL_GetError());
         return nullptr;
     }
     return window;
@@ -77,8 +77,8 @@ bool Window::fitsTheDisplay(Size size) {
         SDL_GetDisplayBounds(0, &display) != 0)
         return true;
     if (size.width <= display.w && size.height <= display.h) return true;
-    logError("--size %gx%g is larger than the display, which is %dx%d.", size.width, size.height, display.w,
-             display.h);
+    desktop::logError("--size %gx%g is larger than the display, which is %dx%d.", size.width, size.height,
+                      display.w, display.h);
     return false;
 }
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "core/NativeEntry.h"
-#include "engine/base/Log.h"
+#include "hosts/desktop/Log.h"
 #include "hosts/desktop/MainLoop.h"
 #include "hosts/desktop/Memory.h"
 #include "hosts/desktop/Options.h"
@@ -17,7 +17,7 @@ std::string assetFolder() {
 
 bool play(const Options& options) {
     keepLargeBlocksOffTheHeap();
-    engine::setVerboseLog(options.verbose);
+    desktop::setVerboseLog(options.verbose);
     DesktopBridge bridge;
     // Declared first, since the game needs the window's context to the last.
     std::unique_ptr<Window> window;
