@@ -58,6 +58,21 @@ TEST_F(Drops, ALevelDropsAsManyCoinsAsItsNumberAndCountsThoseCaught) {
     EXPECT_TRUE(model().golds.empty() && model().props.empty()) << "what was missed is freed too";
 }
 
+TEST_F(Drops, LevelOnesFirstShotBreaksTheBrickThatDropsItsOnlyCoinOntoThePaddle) {
+    // A new player's first win should pay, and level 1 has room for one coin: it comes first, straight back
+    // down the way the ball went up, while every prop is still locked.
+    game.launchIntoLevel(1, {});
+    const auto deadBricks = [] {
+        return std::ranges::count_if(model().liveGrids, [](const Grid* grid) { return grid->isDead; });
+    };
+    launchBall();
+    ASSERT_TRUE(game.runUntil([&] { return deadBricks() > 0; }, 5s));
+    EXPECT_EQ(deadBricks(), 1);
+    ASSERT_EQ(model().golds.size(), 1u);
+    EXPECT_TRUE(model().props.empty());
+    EXPECT_TRUE(game.runUntil([] { return level().levelGold == 100; }, 5s)) << "the paddle never moved";
+}
+
 TEST_F(Drops, TheMagnetPullsCoinsInRangeAndLetsThemFallWhereTheyAre) {
     enter(kCornerBrick, 3);
     catchProp(kPropMagnet);
