@@ -11,17 +11,26 @@ using namespace engine;
 
 namespace {
 
-/// A boost's lesson has three steps: the hand on its slot, the hand on the start button, and the start.
+/// The hand's movements: with its "Free try!" tag up and to the right, without it, where what it points at
+/// costs as ever, and with the tag right above or up and to the left.
+constexpr int kTapAGift = 0;
+constexpr int kShowTheWay = 1;
+constexpr int kTapAGiftTagUp = 2;
+constexpr int kTapAGiftTagLeft = 3;
+
+/// A boost's lesson has three steps: the hand on its slot, the hand on the start button, and the start. The
+/// hero stands over the middle two slots, so the tag goes to the side of it that the slot is on.
 struct Lesson {
     NEWBIEGUIDE_TYPE firstStep;
     Vec2 slot;
+    int handMovement;
 };
-constexpr Lesson kLessons[] = {{2, {100, 370}}, {5, {195, 370}}, {8, {290, 370}}, {11, {385, 370}}};
+constexpr Lesson kLessons[] = {{2, {100, 370}, kTapAGiftTagUp},
+                               {5, {195, 370}, kTapAGiftTagLeft},
+                               {8, {290, 370}, kTapAGift},
+                               {11, {385, 370}, kTapAGiftTagUp}};
 constexpr Vec2 kStartButton{240, 208};
 constexpr Vec2 kFreeBombButton{240, 280};
-/// The hand's movements: with its "Free try!" tag, and without, where what it points at costs as ever.
-constexpr int kTapAGift = 0;
-constexpr int kShowTheWay = 1;
 
 bool beginsLesson(NEWBIEGUIDE_TYPE step) {
     return std::ranges::count(kLessons, step, &Lesson::firstStep) > 0;
@@ -54,7 +63,7 @@ void NewbieGuide::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
 }
 
 void NewbieGuide::addBeginProp(int slot) {
-    pointAt(kLessons[slot].slot, kTapAGift);
+    pointAt(kLessons[slot].slot, kLessons[slot].handMovement);
 }
 
 void NewbieGuide::addBeginGame() {

@@ -172,7 +172,7 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         SCOPED_TRACE(number);
         open(number, {{"CurGuideType", step}, {"MyGameDiamonds", 0}, {"MyGameGolds", 0}});
         const int first = game.saved("CurGuideType");
-        EXPECT_EQ(handMovement(), "tap") << "its tag says that the boost is free";
+        EXPECT_THAT(handMovement(), testing::StartsWith("tap")) << "its tag says that the boost is free";
         game.tap(hand() + Vec2{0, 150});
         EXPECT_EQ(game.saved("CurGuideType"), first) << "a tap elsewhere";
 
@@ -189,6 +189,61 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
     }
     EXPECT_EQ(step, 13);
     EXPECT_TRUE(level().hasGoldBonus);
+}
+
+bool differ(const Bitmap& one, const Bitmap& other, std::size_t at) {
+    return !std::equal(&one.pixels[at], &one.pixels[at + 3], &other.pixels[at]);
+}
+
+/// Counts the pixels of a band of a node's box, from `from` to `to` of its height (0 its foot, 1 its top),
+/// that `counts`, given a pixel's place in a frame, counts.
+int countOver(const Node& node, float from, float to, const Bitmap& frame,
+              const std::function<bool(std::size_t)>& counts) {
+    const Rect box = node.boundingBox();
+    const Vec2 low = node.parent()->toWorld({box.x, box.y + box.height * from});
+    const Vec2 high = node.parent()->toWorld({box.x + box.width, box.y + box.height * to});
+    int counted = 0;
+    for (int row = frame.height - static_cast<int>(high.y); row < frame.height - static_cast<int>(low.y);
+         ++row) {
+        for (int column = static_cast<int>(low.x); column < static_cast<int>(high.x); ++column) {
+            if (counts(4 * (static_cast<std::size_t>(row) * frame.width + column))) ++counted;
+        }
+    }
+    return counted;
+}
+
+TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadAndEveryCaptionInSight) {
+    const std::pair<int, int> lessons[] = {{2, 0}, {4, 4}, {6, 7}, {8, 10}};
+    for (const auto& [number, step] : lessons) {
+        SCOPED_TRACE(number);
+        open(number, {{"CurGuideType", step}});
+        game.runFor(1s);
+        auto* guide = game.shown<NewbieGuide>();
+        ASSERT_NE(guide, nullptr);
+        const Bitmap hinted = game.capture();
+        guide->setVisible(false);
+        const Bitmap plain = game.capture();
+        Node* hero = game.findShown([](Node& node) {
+            const auto* animation = dynamic_cast<const Armature*>(&node);
+            return animation && animation->animationName() != "daojudonghua" && node.parent() &&
+                   node.parent()->parent() == hub()->taskLayer;
+        });
+        ASSERT_NE(hero, nullptr);
+        hero->setVisible(false);
+        const Bitmap noHero = game.capture();
+        hero->setVisible(true);
+        const auto covered = [&](std::size_t at) { return differ(hinted, plain, at); };
+        const int heroShows =
+            countOver(*hero, 0.6f, 1, plain, [&](std::size_t at) { return differ(plain, noHero, at); });
+        EXPECT_GT(heroShows, 1000);
+        const int heroCovered = countOver(
+            *hero, 0.6f, 1, plain, [&](std::size_t at) { return differ(plain, noHero, at) && covered(at); });
+        EXPECT_EQ(heroCovered, 0) << "of the hero's head, which shows " << heroShows << " pixels";
+        for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) {
+            // The name and the price fill the lower half of a boost's card.
+            EXPECT_EQ(countOver(*game.shown(slot), 0, 0.5f, plain, covered), 0) << "the caption of " << slot;
+        }
+    }
 }
 
 TEST_F(LevelStart, TheTutorialGivesOneGiftAStartEvenWhenThatIsRefused) {
