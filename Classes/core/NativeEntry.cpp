@@ -13,9 +13,6 @@ using namespace engine;
 namespace native {
 namespace {
 
-constexpr int kBackHandled = -1;
-constexpr int kBackLeftToHost = 0;
-
 bool isRunning() {
     return MyGame::existing() && !director().hasEnded();
 }

@@ -17,7 +17,11 @@ SUGAR_ORBIT_API std::unique_ptr<engine::Application> createApplication();
 SUGAR_ORBIT_API void nativeInit(const std::string& url, const std::string& extraParams,
                                 const std::string& verifyKey);
 
-/// The back key: 0 when the game has no use for it, -1 otherwise.
+/// The back key's answers: the game has no use for it, and leaves it to the host; or it has handled it.
+inline constexpr int kBackLeftToHost = 0;
+inline constexpr int kBackHandled = -1;
+
+/// The back key: `kBackLeftToHost` or `kBackHandled`.
 SUGAR_ORBIT_API int nativeBack();
 /// Whether `nativeBack` would answer 0 now, and so do nothing.
 bool backIsLeftToHost();

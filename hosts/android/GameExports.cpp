@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr jint kBackLeftToHost = 0;
-constexpr jint kBackHandled = -1;
-
 /// As the game's last frame left it.
 std::atomic<bool> backIsLeftToHost = true;
 
@@ -40,11 +37,11 @@ JNIEXPORT jint JNICALL Java_com_wbm_sdk_main_MainActivity_nativeBack(JNIEnv*, jo
     // From another thread, the answer is the one that the screen of the last frame gives: the host acts
     // on it at once, and must not wait for a frame. Where the game has no use for the key, the press has
     // nothing to do, and is not handed over.
-    jint answer = kBackHandled;
+    jint answer = native::kBackHandled;
     if (gameThread().runHere([&answer] { answer = native::nativeBack(); })) return answer;
-    if (backIsLeftToHost) return kBackLeftToHost;
+    if (backIsLeftToHost) return native::kBackLeftToHost;
     gameThread().run([] { native::nativeBack(); });
-    return kBackHandled;
+    return native::kBackHandled;
 }
 
 JNIEXPORT void JNICALL Java_com_wbm_sdk_main_MainActivity_nativePause(JNIEnv*, jobject) {
