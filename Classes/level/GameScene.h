@@ -190,6 +190,8 @@ public:
     void showVictory();
     void gameDefeat();
     void showDefeat();
+    /// In diamonds; each revive in a level costs twice the one before.
+    static constexpr int kFirstRevivePrice = 5;
     int getFuhuoNeedDiamonds() const;
     /// Goes on with a lost level.
     void revive();

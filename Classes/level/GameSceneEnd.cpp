@@ -21,7 +21,6 @@ constexpr int kRoleOfferLevel = 10;
 constexpr RoleId kOfferedRole = kRoleBolt;
 
 constexpr int kGoldBoostPercent = 20;
-constexpr int kFirstRevivePrice = 5;
 constexpr float kRevivedTimeBarPercent = 50;
 
 /// A hair over, so that neither the amount nor the percentage shown is cut to one less.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "level/GameScene.h"
 #include "tools/playtest/Traveller.h"
 #include "tools/playtest/Workers.h"
 
@@ -36,9 +37,6 @@ constexpr Row kRows[] = {
     {"pets so far", &Ledger::pets},
 };
 
-/// The first revive of a level costs this many diamonds.
-constexpr int kRevivePrice = 5;
-
 std::optional<Travels> travel(std::int64_t seed) {
     Traveller traveller(seed);
     const std::optional<Travels> travels = traveller.travel();
@@ -64,7 +62,7 @@ void printByLevel(const std::vector<Travels>& journeys) {
             const Arrival& arrival = travels.levels[level - 1];
             diamonds += arrival.diamonds;
             gold += arrival.gold;
-            revivable += arrival.diamonds >= kRevivePrice;
+            revivable += arrival.diamonds >= GameScene::kFirstRevivePrice;
             attempts += arrival.attempts;
         }
         std::printf("%-6d %9.0f %9.0f %7.0f%% %9.1f\n", level, diamonds / count, gold / count,
