@@ -126,7 +126,10 @@ std::optional<Outcome> Bot::playLevel() {
         step();
         ++steps;
         // With a short goal, its last brick.
-        if (stepsAtLastTenth < 0 && (10 * goalLeft() <= goal || goalLeft() <= 1)) stepsAtLastTenth = steps;
+        if (stepsAtLastTenth < 0) {
+            const int left = goalLeft();
+            if (10 * left <= goal || left <= 1) stepsAtLastTenth = steps;
+        }
         fault_ = referee.findFault();
     }
     letGo();
