@@ -1,5 +1,6 @@
 #include "level/NewbieGuide.h"
 #include "menu/LeftBottomBtn.h"
+#include "tests/engine/Pixels.h"
 #include "tests/level/LevelTest.h"
 #include "tests/support/FaultyDisk.h"
 
@@ -191,14 +192,18 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
     EXPECT_TRUE(level().hasGoldBonus);
 }
 
-bool differ(const Bitmap& one, const Bitmap& other, std::size_t at) {
-    return !std::equal(&one.pixels[at], &one.pixels[at + 3], &other.pixels[at]);
+using Pixel = std::pair<int, int>;
+
+bool differ(const Bitmap& one, const Bitmap& other, Pixel at) {
+    const Color mine = pixelAt(one, at.first, at.second);
+    const Color theirs = pixelAt(other, at.first, at.second);
+    return mine.r != theirs.r || mine.g != theirs.g || mine.b != theirs.b;
 }
 
 /// Counts the pixels of a band of a node's box, from `from` to `to` of its height (0 its foot, 1 its top),
-/// that `counts`, given a pixel's place in a frame, counts.
+/// that `counts`, given a pixel's column and row in a frame, counts.
 int countOver(const Node& node, float from, float to, const Bitmap& frame,
-              const std::function<bool(std::size_t)>& counts) {
+              const std::function<bool(Pixel)>& counts) {
     const Rect box = node.boundingBox();
     const Vec2 low = node.parent()->toWorld({box.x, box.y + box.height * from});
     const Vec2 high = node.parent()->toWorld({box.x + box.width, box.y + box.height * to});
@@ -206,7 +211,7 @@ int countOver(const Node& node, float from, float to, const Bitmap& frame,
     for (int row = frame.height - static_cast<int>(high.y); row < frame.height - static_cast<int>(low.y);
          ++row) {
         for (int column = static_cast<int>(low.x); column < static_cast<int>(high.x); ++column) {
-            if (counts(4 * (static_cast<std::size_t>(row) * frame.width + column))) ++counted;
+            if (counts({column, row})) ++counted;
         }
     }
     return counted;
@@ -232,12 +237,12 @@ TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadAndEveryCaptionInSight
         hero->setVisible(false);
         const Bitmap noHero = game.capture();
         hero->setVisible(true);
-        const auto covered = [&](std::size_t at) { return differ(hinted, plain, at); };
+        const auto covered = [&](Pixel at) { return differ(hinted, plain, at); };
         const int heroShows =
-            countOver(*hero, 0.6f, 1, plain, [&](std::size_t at) { return differ(plain, noHero, at); });
+            countOver(*hero, 0.6f, 1, plain, [&](Pixel at) { return differ(plain, noHero, at); });
         EXPECT_GT(heroShows, 1000);
-        const int heroCovered = countOver(
-            *hero, 0.6f, 1, plain, [&](std::size_t at) { return differ(plain, noHero, at) && covered(at); });
+        const int heroCovered = countOver(*hero, 0.6f, 1, plain,
+                                          [&](Pixel at) { return differ(plain, noHero, at) && covered(at); });
         EXPECT_EQ(heroCovered, 0) << "of the hero's head, which shows " << heroShows << " pixels";
         for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) {
             // The name and the price fill the lower half of a boost's card.

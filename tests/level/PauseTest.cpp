@@ -1,5 +1,6 @@
 #include "core/TopLayout.h"
 #include "playfield/FieldLook.h"
+#include "tests/engine/Pixels.h"
 #include "tests/level/LevelTest.h"
 
 using namespace engine;
@@ -59,8 +60,8 @@ int lightAround(const Bitmap& frame, const Node& node) {
     for (int row = frame.height - static_cast<int>(middle.y) - kReach;
          row <= frame.height - middle.y + kReach; ++row) {
         for (int column = static_cast<int>(middle.x) - kReach; column <= middle.x + kReach; ++column) {
-            const auto* pixel = &frame.pixels[4 * (static_cast<std::size_t>(row) * frame.width + column)];
-            light += pixel[0] + pixel[1] + pixel[2];
+            const Color pixel = pixelAt(frame, column, row);
+            light += pixel.r + pixel.g + pixel.b;
         }
     }
     return light;
