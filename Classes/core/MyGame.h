@@ -116,6 +116,10 @@ public:
     /// Each records the role or pet as owned and deploys it. The caller takes the price.
     void buyRole(int id, bool withSound);
     void buyPet(int id, bool withSound);
+    /// `buyPet` in two halves, for a pet that is saved before it is seen: the first records and deploys
+    /// it, and is false for an id out of range; the second shows the deployed pet on the menu's pictures.
+    bool ownPet(int id);
+    void showCurrentPet(bool withSound);
     void upRoleLevel(int id);
 
     void upPorpLevel(int type);
@@ -161,6 +165,24 @@ public:
     int stamina = kFirstStartStamina;  ///< Until the first tick has loaded it.
     int staminaCountdown = kStaminaSeconds;
     bool staminaResync = true;  ///< The next tick credits the time spent away.
+    /// What a prize has credited and saved while its icon is still on its way to the top bar. The bar
+    /// leaves it out of its figures, and the stamina clock runs as if it had not come, until it lands.
+    struct Unshown {
+        int gold = 0;
+        int diamonds = 0;
+        int stamina = 0;
+
+        Unshown& operator+=(const Unshown& more) {
+            gold += more.gold;
+            diamonds += more.diamonds;
+            stamina += more.stamina;
+            return *this;
+        }
+        Unshown& operator-=(const Unshown& less) {
+            return *this += {-less.gold, -less.diamonds, -less.stamina};
+        }
+    };
+    Unshown unshown;
 
     int currentLevel = 1;
     int bestLevel = 1;          ///< The highest that is unlocked.

@@ -64,7 +64,7 @@ void MyGame::huifuTili() {
         CommonFunc::saveTili(stamina);
         staminaResync = false;
     }
-    if (stamina >= kFullStamina) {
+    if (stamina - unshown.stamina >= kFullStamina) {
         staminaCountdown = kStaminaSeconds;
         saveTiliTime(staminaCountdown);
         return;

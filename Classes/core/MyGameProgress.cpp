@@ -169,22 +169,29 @@ void MyGame::buyRole(int id, bool withSound) {
 }
 
 void MyGame::buyPet(int id, bool withSound) {
-    if (!checkPet(id)) return;
+    if (ownPet(id)) showCurrentPet(withSound);
+}
+
+bool MyGame::ownPet(int id) {
+    if (!checkPet(id)) return false;
     const SavedTogether purchase;
     MyStatisticsLog::sendBuyPetCount(id);
     CommonFunc::savePetState(id, true);
     setCurrentPet(id);
+    totalPets = countOwned(kPetCount, CommonFunc::loadPetState);
+    CommonFunc::saveTotalsPets(totalPets);
+    for (const RoleOffer& offer : kOffersForPets) {
+        if (totalPets == offer.count) setRoleIsCanBuy(offer.role);
+    }
+    return true;
+}
+
+void MyGame::showCurrentPet(bool withSound) {
     if (MenuScene* menu = readyMenuScene()) {
         menu->menuLayer->refreshPet();
         menu->chooseLevel->refreshPetBtn();
     }
-
-    totalPets = countOwned(kPetCount, CommonFunc::loadPetState);
-    CommonFunc::saveTotalsPets(totalPets);
     if (withSound) manageMusic->playEffect(ManageMusic::soundShengji);
-    for (const RoleOffer& offer : kOffersForPets) {
-        if (totalPets == offer.count) setRoleIsCanBuy(offer.role);
-    }
 }
 
 void MyGame::upRoleLevel(int id) {

@@ -98,14 +98,15 @@ void TopLayout::updateRefreshLabel() {
 }
 
 void TopLayout::refreshLabel() {
-    goldLabel->setNumber(hub()->gold);
-    diamondLabel->setNumber(hub()->diamonds);
+    goldLabel->setNumber(hub()->gold - hub()->unshown.gold);
+    diamondLabel->setNumber(hub()->diamonds - hub()->unshown.diamonds);
 }
 
 void TopLayout::refreshStamina() {
-    const int seconds = hub()->stamina < kFullStamina ? hub()->staminaCountdown : 0;
+    const int stamina = hub()->stamina - hub()->unshown.stamina;
+    const int seconds = stamina < kFullStamina ? hub()->staminaCountdown : 0;
     staminaTimeText->setText(format("%.2d:%.2d", seconds / 60, seconds % 60));
-    staminaLabel->setNumber(hub()->stamina);
+    staminaLabel->setNumber(stamina);
 }
 
 void TopLayout::xiaohaoTILI(Vec2 target) {

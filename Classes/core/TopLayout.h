@@ -8,7 +8,8 @@
 
 class SelectRolePetBtn;
 
-/// The bar of stamina, gold and diamonds. It reads the hub every frame, and each counter opens the store.
+/// The bar of stamina, gold and diamonds. It reads the hub every frame, less what is still on its way to
+/// it, and each counter opens the store.
 class TopLayout : public engine::Layer, public MyAlertDelegate {
 public:
     static constexpr int kGoldButtonTag = 235;

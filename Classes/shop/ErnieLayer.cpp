@@ -83,12 +83,8 @@ Vec2 counterOf(const TopLayout& bar, const std::string& reward) {
     return {};
 }
 
-void credit(const TurnTableInfo& won) {
-    const SavedTogether reward;
-    if (won.reward == "diamond") hub()->changePlayerDiamond(won.value, true);
-    if (won.reward == "gold") hub()->changePlayerGold(won.value, true);
-    if (won.reward == "tili") hub()->changePlayerTili(won.value, true);
-    if (won.reward == "pet") hub()->buyPet(won.value, true);
+bool isCurrency(const TurnTableInfo& won) {
+    return won.reward == "diamond" || won.reward == "gold" || won.reward == "tili";
 }
 
 void addHalo(Node* icon) {
@@ -151,8 +147,30 @@ void ErnieLayer::PaidScroll() {
     }
     beginScroll(*sectors);
     spinButton_->setTouchEnabled(false);
-    const SavedTogether payment;
+    const SavedTogether spin;
     hub()->changePlayerGold(-price, false);
+    if (reward_) credit(*reward_);
+}
+
+void ErnieLayer::credit(const TurnTableInfo& won) {
+    MyGame& game = *hub();
+    const int gold = game.gold;
+    const int diamonds = game.diamonds;
+    const int stamina = game.stamina;
+    if (won.reward == "diamond") game.changePlayerDiamond(won.value, false);
+    if (won.reward == "gold") game.changePlayerGold(won.value, false);
+    if (won.reward == "tili") game.changePlayerTili(won.value, false);
+    if (won.reward == "pet") petUnshown_ = game.ownPet(won.value);
+    // What the balances took, which a cap may have cut.
+    unshown_ = {game.gold - gold, game.diamonds - diamonds, game.stamina - stamina};
+    game.unshown += unshown_;
+}
+
+void ErnieLayer::show(const TurnTableInfo& won) {
+    MyGame& game = *hub();
+    game.unshown -= std::exchange(unshown_, {});
+    if (std::exchange(petUnshown_, false)) game.showCurrentPet(true);
+    if (isCurrency(won) && won.value > 0) game.playEffect();
 }
 
 void ErnieLayer::beginScroll(const TurnTableInfos& sectors) {
@@ -211,13 +229,13 @@ void ErnieLayer::flyReward(Vec2 target) {
 }
 
 void ErnieLayer::settle() {
-    if (const TurnTableInfo* won = std::exchange(reward_, nullptr)) credit(*won);
+    if (const TurnTableInfo* won = std::exchange(reward_, nullptr)) show(*won);
     if (TopLayout* bar = getTopLayout()) bar->closeChongWuBtn();
     if (Node* blocker = std::exchange(blocker_, nullptr)) blocker->removeFromParent();
 }
 
 void ErnieLayer::onExit() {
-    // Closed from outside in mid-spin: the spin has been paid for, and its blocker would stay for ever.
+    // Closed from outside in mid-spin: the bar would leave the reward out, and the blocker stay, for ever.
     if (blocker_ && MyGame::existing()) settle();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MyAlertLayout.h"
+#include "core/MyGame.h"
 #include "engine/Engine.h"
 
 class TopLayout;
@@ -8,7 +9,8 @@ struct TurnTableInfo;
 struct TurnTableInfos;
 
 /// The turntable popup: a wheel of eight rewards, spun for gold. Its opener chooses the wheel, adds the
-/// popup to a screen and keeps it in `MyGame::turnTableLayer`.
+/// popup to a screen and keeps it in `MyGame::turnTableLayer`. The reward is drawn at the tap and saved
+/// with the payment; the wheel and the flying icon only show it.
 class ErnieLayer : public engine::Layer, public MyAlertDelegate {
 public:
     static constexpr int kSpinTag = 22281;
@@ -33,12 +35,15 @@ private:
     void onExit() override;
 
     void PaidScroll();
+    /// Credits and saves the reward, which the top bar leaves out until `show`.
+    void credit(const TurnTableInfo& won);
+    void show(const TurnTableInfo& won);
     void close();
     void beginScroll(const TurnTableInfos& sectors);
     void turnWheel(float finalAngle, int sectorId);
     void endScroll(int sectorId);
     void flyReward(engine::Vec2 target);
-    /// Credits the reward that is owed, if any, and gives the screen its touches back.
+    /// Shows the reward that has landed, if any, and gives the screen its touches back.
     void settle();
     /// Null while no scene stands.
     static TopLayout* getTopLayout();
@@ -48,7 +53,10 @@ private:
     engine::Button* spinButton_ = nullptr;
     engine::Armature* lamps_ = nullptr;
     int wheelId_ = 1;
-    /// Drawn and not yet credited.
+    /// Drawn and saved, and not yet shown.
     const TurnTableInfo* reward_ = nullptr;
+    /// What the reward added, which the top bar leaves out until it has landed.
+    MyGame::Unshown unshown_;
+    bool petUnshown_ = false;
     engine::Weak<engine::Node> blocker_;
 };

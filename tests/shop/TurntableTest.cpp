@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/ExchangeDict.h"
 #include "core/NativeEntry.h"
 #include "core/TurnTableDict.h"
@@ -8,12 +10,18 @@
 using namespace engine;
 using harness::tip;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
 constexpr int kTurntableButtonTag = 22443;
 constexpr int kPrices[] = {1000, 1500, 2000};
 constexpr int kFirstLevels[] = {1, 11, 31};
+// The top bar's counters.
+constexpr int kGoldLabelTag = 230;
+constexpr int kDiamondLabelTag = 229;
+constexpr int kStaminaLabelTag = 4886;
+constexpr int kCountdownTag = 4896;
 
 class Turntable : public ShopTest {
 protected:
@@ -25,8 +33,9 @@ protected:
         return format("<data id='%d' reward='%s' value='%d' minNum='0' maxNum='100'/>", id, reward, value);
     }
 
-    void open(int gold, int level = 1) {
-        launchOnMap({{kGold, gold}, {kDiamonds, 0}}, level);
+    void open(int gold, int level = 1, Save save = {}) {
+        save.insert({{kGold, gold}, {kDiamonds, 0}});
+        launchOnMap(save, level);
         tapButton(kTurntableButtonTag);
         game.runFor(500ms);
     }
@@ -36,6 +45,25 @@ protected:
     void spin() {
         tapButton(ErnieLayer::kSpinTag);
         waitForReward();
+    }
+
+    /// What a kill would leave now: the save as a copy of its folder holds it.
+    Save onTheDisk() {
+        const std::filesystem::path copy =
+            std::filesystem::path(game.scratchFolder()).parent_path() / "killed";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(game.scratchFolder(), copy, std::filesystem::copy_options::recursive);
+        const Store::Entries entries = Store::open(copy.string())->entries();
+        return {entries.begin(), entries.end()};
+    }
+    /// The gold, diamonds and stamina of the top bar, and the picture of the map's pet shortcut.
+    std::vector<std::string> shownPossessions() {
+        const auto* pet = game.findShown([](Node& node) {
+            const auto* picture = dynamic_cast<Sprite*>(&node);
+            return picture && picture->picture().name.starts_with("xuanzjsjm/chongw");
+        });
+        return {game.textOf(kGoldLabelTag), game.textOf(kDiamondLabelTag), game.textOf(kStaminaLabelTag),
+                pet ? static_cast<const Sprite*>(pet)->picture().name : "<no pet>"};
     }
 
     Node* sector(int wheel, int id) {
@@ -91,6 +119,66 @@ TEST_F(Turntable, EachKindOfRewardIsCreditedAndKept) {
     }
 }
 
+TEST_F(Turntable, APrizeIsSavedWithItsSpinAndShownWhenItsIconLands) {
+    struct Case {
+        std::string sectors;
+        Save saved;
+        std::vector<std::string> landed;
+        const char* sound;
+    };
+    const std::string firstPet = "xuanzjsjm/chongw01.png";
+    // From 12345 gold, no diamonds and 2 stamina; the first wheel costs 1000.
+    const Case cases[] = {
+        {sureSector(1, "diamond", 7),
+         {{kGold, 11345}, {kDiamonds, 7}},
+         {"11345", "7", "2", firstPet},
+         ManageMusic::soundJinbiWav},
+        {sureSector(2, "gold", 500),
+         {{kGold, 11845}},
+         {"11845", "0", "2", firstPet},
+         ManageMusic::soundJinbiWav},
+        {sureSector(3, "tili", 4),
+         {{kGold, 11345}, {kStamina, 6}},
+         {"11345", "0", "6", firstPet},
+         ManageMusic::soundJinbiWav},
+        {sureSector(5, "pet", 3),
+         {{kGold, 11345}, {"PetIsUnLocked_3", 1}, {"currentPet", 3}},
+         {"11345", "0", "2", "xuanzjsjm/chongw03.png"},
+         ManageMusic::soundShengji},
+    };
+    for (const auto& [sectors, saved, landed, sound] : cases) {
+        SCOPED_TRACE(sectors);
+        useWheel(sectors);
+        open(12345, 1, {{kStamina, 2}});
+        const int heard = game.audio.timesPlayed(sound);
+        tapButton(ErnieLayer::kSpinTag);
+        const std::vector<std::string> paid = {"11345", "0", "2", firstPet};
+        EXPECT_EQ(shownPossessions(), paid);
+        const std::string countdown = game.textOf(kCountdownTag);
+        for (const harness::Seconds after : {0s, 2s, 3s}) {
+            game.runFor(after);
+            EXPECT_THAT(onTheDisk(), IsSupersetOf(saved));
+        }
+        EXPECT_LT(game.textOf(kCountdownTag), countdown)
+            << "the stamina clock runs on below the bar's figure";
+
+        // Until the icon lands, which ends the blocker.
+        int stepsShowingThePrize = 0;
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                const bool inFlight = game.shown(ErnieLayer::kBlockerTag);
+                const bool shows = shownPossessions() != paid || game.audio.timesPlayed(sound) != heard;
+                stepsShowingThePrize += inFlight && shows;
+                return !inFlight;
+            },
+            10s));
+        EXPECT_EQ(stepsShowingThePrize, 0);
+        game.step();
+        EXPECT_EQ(shownPossessions(), landed);
+        EXPECT_EQ(game.audio.timesPlayed(sound), heard + 1);
+    }
+}
+
 TEST_F(Turntable, EachChaptersWheelTakesExactlyItsPrice) {
     for (int wheel = 0; wheel < 3; ++wheel) {
         open(kPrices[wheel] - 1, kFirstLevels[wheel]);
@@ -103,7 +191,7 @@ TEST_F(Turntable, EachChaptersWheelTakesExactlyItsPrice) {
 
         hub()->changePlayerGold(1, false);
         tapButton(ErnieLayer::kSpinTag);
-        EXPECT_EQ(changes(), (Save{{kGold, 0}}));
+        EXPECT_EQ(game.textOf(kGoldLabelTag), "0");
     }
 }
 
@@ -140,6 +228,8 @@ TEST_F(Turntable, ASpinThatIsCutShortStillPaysAndFreesTheScreen) {
     tapButton(ErnieLayer::kSpinTag);
     hub()->removeLayer();
     EXPECT_FALSE(game.shown(ErnieLayer::kBlockerTag));
+    game.step();
+    EXPECT_EQ(game.textOf(kDiamondLabelTag), "7");
     game.runFor(10s);
     EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
 }
