@@ -131,7 +131,7 @@ void FuhuoLayer::boom() {
 }
 
 void FuhuoLayer::fuhuo() {
-    playMusic(ManageMusic::soundGameBGM);
+    playMusic(ManageMusic::soundGameBGM, false);
     scene_->revive();
 }
 

@@ -182,7 +182,7 @@ void GameLayer::DefeatAnimation() {
     playSound(ManageMusic::soundDefeat);
     gameOverRoleAnimation();
     afterWhileLevelLives("reviveOffer", kDefeatSeconds, [this] {
-        playMusic(ManageMusic::soundGameBGM);
+        playMusic(ManageMusic::soundGameBGM, false);
         scene_->showDefeat();
         roleArmature->setVisible(false);
     });

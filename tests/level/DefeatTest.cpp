@@ -16,8 +16,9 @@ protected:
         ASSERT_TRUE(opens<FuhuoLayer>());
     }
 
-    bool playsTheLevelsMusicOnAndOn() const {
-        return game.audio.music == ManageMusic::soundGameBGM && game.audio.musicLoops;
+    /// The level's music, started again to play through once.
+    bool playsTheLevelsMusicOnce() const {
+        return game.audio.music == ManageMusic::soundGameBGM && !game.audio.musicLoops;
     }
 };
 
@@ -42,19 +43,20 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     for (int life = 0; life < 3; ++life) loseLife();
     ASSERT_TRUE(opens<FuhuoLayer>());
     EXPECT_EQ(game.saved("MyGameGolds"), 100);
-    EXPECT_TRUE(playsTheLevelsMusicOnAndOn()) << "after the defeat";
+    EXPECT_TRUE(playsTheLevelsMusicOnce()) << "after the defeat";
 
     tapButton(FuhuoLayer::kCloseBombTag);
     EXPECT_EQ(game.textOf(FuhuoLayer::kReasonTag), tip(1203));
     EXPECT_TRUE(game.shown(FuhuoLayer::kOutOfLivesPictureTag));
     EXPECT_FALSE(game.shown<NewbieGuide>());
+    game.audio.music.clear();
     tapButton(FuhuoLayer::kReviveButtonTag);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
     EXPECT_EQ(game.saved("openFuhuo"), 1);
     EXPECT_EQ(game.saved("BuyFuhuo"), 1);
     EXPECT_EQ(level().lives, 1);
     EXPECT_TRUE(cell(0, 19).gridIsValid());
-    EXPECT_TRUE(playsTheLevelsMusicOnAndOn()) << "after the revive";
+    EXPECT_TRUE(playsTheLevelsMusicOnce()) << "after the revive";
 
     launchBall();
     EXPECT_FALSE(model().ballWaiting);
