@@ -30,9 +30,9 @@ public:
     void noBtn(MyAlertLayout* alert) override { alert->removeFromParent(); }
 };
 
-MyAlertLayout* addAlert(Node* parent, MyAlertDelegate* owner) {
-    CommonFunc::addSwllowLayer(parent, MyAlertLayout::kZ - 1, kAlertBlockSeconds);
-    MyAlertLayout* alert = parent->addChild(MyAlertLayout::create());
+MyAlertLayout* addAlert(Node* parent, MyAlertDelegate* owner, int z = MyAlertLayout::kZ) {
+    CommonFunc::addSwllowLayer(parent, z - 1, kAlertBlockSeconds);
+    MyAlertLayout* alert = parent->addChild(MyAlertLayout::create(), z);
     alert->setDelegator(owner);
     return alert;
 }
@@ -106,8 +106,8 @@ MyAlertLayout* askQuestion(Node* parent, MyAlertDelegate* owner, const std::stri
     return alert;
 }
 
-MyAlertLayout* showNotice(Node* parent, MyAlertDelegate* owner, const std::string& text) {
-    MyAlertLayout* alert = addAlert(parent, owner);
+MyAlertLayout* showNotice(Node* parent, MyAlertDelegate* owner, const std::string& text, int z) {
+    MyAlertLayout* alert = addAlert(parent, owner, z);
     alert->setSingleLabel(text);
     return alert;
 }
@@ -121,7 +121,7 @@ void tellOfSavingTrouble() {
     if (hub()->levelRunning) {
         showToast(tipOf(trouble));
     } else {
-        showNotice(scene, &closer, tipText(tipOf(trouble)));
+        showNotice(scene, &closer, tipText(tipOf(trouble)), kTroubleNoticeZ);
     }
 }
 

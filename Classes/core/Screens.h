@@ -18,6 +18,8 @@ constexpr float kDesignWidth = kDesignSize.width;
 constexpr float kDesignHeight = kDesignSize.height;
 /// The z of covers, and of popups that lie over all else on their scene.
 constexpr int kCoverZ = 99999;
+/// The notice of saving trouble may come up over any screen of its scene, and lies over them all.
+constexpr int kTroubleNoticeZ = kCoverZ + 1;
 /// Black at 60 %, which dims what lies behind a popup.
 constexpr engine::Color kDimColor{0, 0, 0, 153};
 
@@ -61,10 +63,12 @@ void setUpGameCenterButton(engine::Button* button);
 const std::string& tipText(int id);
 void showToast(const std::string& text);
 void showToast(int tipId);
-/// Each adds a one-second touch blocker and an alert to `parent`. The owner removes the alert when it is
-/// answered. A question is `setLabel`'s form, a notice `setSingleLabel`'s; both have the two buttons.
+/// Each adds a one-second touch blocker and an alert to `parent`, the alert at `z` and the blocker just
+/// under it. The owner removes the alert when it is answered. A question is `setLabel`'s form, a notice
+/// `setSingleLabel`'s; both have the two buttons.
 MyAlertLayout* askQuestion(engine::Node* parent, MyAlertDelegate* owner, const std::string& text);
-MyAlertLayout* showNotice(engine::Node* parent, MyAlertDelegate* owner, const std::string& text);
+MyAlertLayout* showNotice(engine::Node* parent, MyAlertDelegate* owner, const std::string& text,
+                          int z = MyAlertLayout::kZ);
 /// Tells the player, once, that progress is not being saved, or that a damaged save was put aside: in
 /// a notice, or in a toast while a level is played.
 void tellOfSavingTrouble();

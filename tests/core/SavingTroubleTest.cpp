@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/Screens.h"
+#include "menu/GiftLayer.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/Fixtures.h"
 
@@ -39,6 +40,29 @@ TEST_F(SavingTrouble, AFullDiskIsToldOfOnceAndTheGamePlaysOn) {
     expectToldOnce(tip(3001));
     game.goToMap();
     EXPECT_EQ(hub()->gold, 40);
+}
+
+TEST_F(SavingTrouble, ANoticeLiesOverThePopupThatItComesUpOver) {
+    constexpr int kCloseGift = 12333;
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    game.launch(harness::Game::atLevel(1));
+    game.goToMap();
+    game.tap(game.shown("dailyGift"));
+    game.runFor(600ms);
+    ASSERT_TRUE(hub()->giftLayer);
+
+    disk.fill(game.scratchFolder(), game.store());
+    ASSERT_TRUE(game.runUntil([this] { return game.alertText() == tip(3001); }, 2s));
+    const engine::Node* front = game.findShown([](engine::Node& node) {
+        return dynamic_cast<GiftLayer*>(&node) || dynamic_cast<MyAlertLayout*>(&node);
+    });
+    EXPECT_TRUE(dynamic_cast<const MyAlertLayout*>(front));
+
+    game.answerAlert(true);
+    game.runFor(1s);
+    game.tap(game.shown<engine::Button>(kCloseGift));
+    EXPECT_FALSE(hub()->giftLayer);
 }
 
 }  // namespace

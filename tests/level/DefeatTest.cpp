@@ -1,6 +1,7 @@
 #include "level/NewbieGuide.h"
 #include "shop/StoreLayer.h"
 #include "tests/level/LevelTest.h"
+#include "tests/support/FaultyDisk.h"
 
 using namespace engine;
 using harness::Save;
@@ -146,6 +147,27 @@ TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     tapButton(FuhuoLayer::kReviveButtonTag);
     EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Playing);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 24);
+}
+
+TEST_F(Defeat, ANoticeOfAFullDiskLiesOverTheStoreOfTheOffer) {
+    harness::FaultyDisk disk;
+    game.reopenStore();
+    runOutOfTime({{"MyGameDiamonds", 29}, {"zhadanFREE", 1}});
+    tapButton(FuhuoLayer::kBombButtonTag);
+    game.answerAlert(true);
+    ASSERT_TRUE(opens<StoreLayer>());
+    disk.fill(game.scratchFolder(), game.store());
+    ASSERT_TRUE(game.runUntil([this] { return game.alertText() == tip(3001); }, 2s));
+    const Node* front = game.findShown(
+        [](Node& node) { return dynamic_cast<StoreLayer*>(&node) || dynamic_cast<MyAlertLayout*>(&node); });
+    EXPECT_TRUE(dynamic_cast<const MyAlertLayout*>(front));
+
+    game.answerAlert(true);
+    game.runFor(1s);
+    tapButton(StoreLayer::kCloseTag);
+    game.runFor(1s);
+    EXPECT_FALSE(game.shown<StoreLayer>());
+    EXPECT_TRUE(game.shown<FuhuoLayer>());
 }
 
 }  // namespace

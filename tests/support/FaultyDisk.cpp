@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/io/Store.h"
+
 namespace harness {
 namespace {
 
@@ -183,6 +185,13 @@ FaultyDisk::~FaultyDisk() {
 void FaultyDisk::limit(const std::string& folder, std::uintmax_t bytes) {
     disk.folder = fs::absolute(folder).lexically_normal();
     disk.bytes = bytes;
+}
+
+void FaultyDisk::fill(const std::string& folder, engine::Store& store) {
+    limit(folder, bytesIn(folder));
+    // Too long for a page of the file, and so for the room that its journal has.
+    constexpr std::size_t kLongerThanPages = 5 * 4096;
+    store.setInt(std::string(kLongerThanPages, 'x'), 1);
 }
 
 std::set<std::string> FaultyDisk::unsynced() const {

@@ -4,6 +4,10 @@
 #include <set>
 #include <string>
 
+namespace engine {
+class Store;
+}
+
 namespace harness {
 
 /// While it lives, the files that SQLite opens go through it. It can make the disk too small, and it
@@ -18,6 +22,9 @@ public:
     /// From now on, the files in `folder` may take up `bytes` in all; a write beyond that fails as on a
     /// full disk.
     void limit(const std::string& folder, std::uintmax_t bytes);
+    /// Fills the disk under a store that is in use: its files may no longer grow, and it is given a
+    /// write that would grow them. What it writes once it has room again is its own affair.
+    void fill(const std::string& folder, engine::Store& store);
     /// The names of the files whose last writes may still be lost in a power cut.
     std::set<std::string> unsynced() const;
 };
