@@ -151,8 +151,11 @@ void Traveller::expect(const std::string& what, const std::function<bool()>& con
 }
 
 void Traveller::countMoney() {
-    const int gold = hub()->gold - std::exchange(gold_, hub()->gold);
-    const int diamonds = hub()->diamonds - std::exchange(diamonds_, hub()->diamonds);
+    // As the bar shows it: a wheel's prize is saved with its price, but counts as earned when it lands.
+    const int shownGold = hub()->gold - hub()->unshown.gold;
+    const int shownDiamonds = hub()->diamonds - hub()->unshown.diamonds;
+    const int gold = shownGold - std::exchange(gold_, shownGold);
+    const int diamonds = shownDiamonds - std::exchange(diamonds_, shownDiamonds);
     (gold > 0 ? ledger().goldEarned : ledger().goldSpent) += std::abs(gold);
     (diamonds > 0 ? ledger().diamondsEarned : ledger().diamondsSpent) += std::abs(diamonds);
 }
