@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/JpegSize.h"
 #include "engine/gfx/Surface.h"
 #include "engine/io/Files.h"
 
@@ -71,26 +72,13 @@ Surface decodePng(const std::string& path, std::string& problem) {
     return image;
 }
 
-/// The width and height in a JPEG's frame header, which comes before its pixels. Zero without one.
-std::pair<unsigned, unsigned> jpegSize(std::string_view jpeg) {
-    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
-    const auto number = [&](std::size_t at) { return unsigned{byte(at)} << 8 | byte(at + 1); };
-    if (!jpeg.starts_with("\xff\xd8")) return {0, 0};
-    for (std::size_t at = 2; at + 9 <= jpeg.size() && byte(at) == 0xff; at += 2 + number(at + 2)) {
-        // Frame headers are C0 to CF, but for C4, C8 and CC, which are other things.
-        const std::uint8_t type = byte(at + 1);
-        if (type >= 0xc0 && type <= 0xcf && type != 0xc4 && type != 0xc8 && type != 0xcc)
-            return {number(at + 7), number(at + 5)};
-    }
-    return {0, 0};
-}
-
 Surface decodeJpeg(const std::string& path, std::string& problem) {
     std::ifstream file(path, std::ios::binary);
     const std::string jpeg{std::istreambuf_iterator<char>(file), {}};
+    const auto size = jpegSize(jpeg);
+    problem = "not a JPEG whose size can be read";
+    if (!size || !fitsATexture(size->first, size->second, problem)) return nullptr;
     problem = "not a picture";
-    const auto [width, height] = jpegSize(jpeg);
-    if (!fitsATexture(width, height, problem)) return nullptr;
     const Surface image(IMG_Load_RW(SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), 1));
     return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }

@@ -211,27 +211,32 @@ TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
 }
 
 // Room for the pixels of a picture is given only once its size is known to fit a texture.
-TEST_F(Drawing, RefusesAPictureThatClaimsToBeLargerThanATexture) {
-    std::string map = *files().read("ui/game/01map.jpg");
+TEST_F(Drawing, RefusesAPictureThatIsLargerThanATextureOrWhoseSizeCannotBeRead) {
+    const std::string map = *files().read("ui/game/01map.jpg");
     const std::size_t frameHeader = map.find("\xff\xc0");
     ASSERT_NE(frameHeader, std::string::npos);
-    map.replace(frameHeader + 5, 4, "\x13\x88\x13\x88");
-    const std::pair<const char*, std::string> cases[] = {
-        {"huge.png: 100000 x 100000 pixels", pngClaiming(100'000, 100'000)},
-        {"huge.jpg: 5000 x 5000 pixels", map},
+    std::string huge = map;
+    huge.replace(frameHeader + 5, 4, "\x13\x88\x13\x88");
+    // A fill byte may come before any marker; a stray byte may not.
+    const std::string padded = std::string(huge).insert(frameHeader, "\xff");
+    const std::string stray = std::string(map).insert(frameHeader, "!");
+    const std::string tooLarge = "5000 x 5000 pixels is more than a texture can hold";
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"huge.png", pngClaiming(100'000, 100'000), "100000 x 100000 pixels is more than a texture can hold"},
+        {"huge.jpg", huge, tooLarge},
+        {"padded.jpg", padded, tooLarge},
+        {"stray.jpg", stray, "not a JPEG whose size can be read"},
     };
-    for (const auto& [problem, content] : cases) {
-        const std::string name = std::string(problem).substr(0, 8);
-        const Picture huge = pictureFile(name, {kGreen});
+    for (const auto& [name, content, problem] : cases) {
+        const Picture refused = pictureFile(name, {kGreen});
         stage.overrideAsset(name, content);
         stage.expectProblem(name);
         list.reset(kWhole.size());
         list.addPicture(pictureFile("red.png", {kRed}), kWhole, {}, {});
-        list.addPicture(huge, kWhole, {}, {});
+        list.addPicture(refused, kWhole, {}, {});
 
         EXPECT_EQ(pixelAt(capture(), 50, 50), kRed) << name;
-        EXPECT_THAT(stage.log(), testing::Contains(testing::StartsWith(std::string(problem) +
-                                                                       " is more than a texture can hold")));
+        EXPECT_THAT(stage.log(), testing::Contains(testing::StartsWith(std::string(name) + ": " + problem)));
     }
 }
 
