@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <regex>
 
 #include "core/NativeEntry.h"
 #include "core/Screens.h"
@@ -33,21 +34,20 @@ std::string garbled(const std::string& sound) {
     return bytes;
 }
 
-/// It still parses, so the nonsense reaches the game.
+/// It still parses, so the nonsense reaches the game. Digits within a name, such as a file's, are left.
 std::string withWrongNumbers(const std::string& text) {
     constexpr const char* kNonsense[] = {"0", "-1", "7", "99", "9999"};
+    static const std::regex kNumber(R"((^|[^\w/.-])(-?\d+(\.\d+)?)(?![\w/.-]))");
     Random random(1);
     std::string result;
-    for (std::size_t at = 0, end = 0; at < text.size(); at = end) {
-        end = std::min(text.find_first_not_of("-.0123456789", at), text.size());
-        if (end == at) {
-            result += text[end++];
-        } else {
-            result += random.below(6) == 0 ? kNonsense[random.below(std::size(kNonsense))]
-                                           : text.substr(at, end - at);
-        }
+    auto from = text.cbegin();
+    for (std::sregex_iterator number(text.begin(), text.end(), kNumber), end; number != end; ++number) {
+        const auto& digits = (*number)[2];
+        result.append(from, digits.first);
+        result += random.below(6) == 0 ? kNonsense[random.below(std::size(kNonsense))] : digits.str();
+        from = digits.second;
     }
-    return result;
+    return result.append(from, text.cend());
 }
 
 /// It calls up the screens itself, since the buttons that lead to them may be among the damage.
@@ -172,6 +172,11 @@ TEST_P(DamagedAsset, Garbled) {
 
 TEST_P(DamagedAsset, WrongNumbers) {
     walkWith(withWrongNumbers(sound));
+    // The file is read, and the game may take its numbers or say that they are wrong, but it may blame no
+    // other file and fail at nothing else.
+    EXPECT_THAT(game.log(),
+                Not(Contains(AnyOf(HasSubstr("load xml file:" + path), HasSubstr(path + ": the file")))));
+    EXPECT_THAT(game.problems(), Each(HasSubstr(path)));
 }
 
 std::vector<std::string> tablesLayoutsAndAnimations() {
