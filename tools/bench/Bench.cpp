@@ -17,6 +17,9 @@ struct Target {
 
 const std::map<Measure, Target> kTargets{
     {Measure::Start, {"start to first frame", "ms", 400}},
+    {Measure::StartToPicture, {"start to first frame with a picture", "ms", 400}},
+    // The title fades in from black over a second.
+    {Measure::StartToTitle, {"start to the full title", "ms", 1400}},
     {Measure::MedianStep, {"worst-case step, median", "ms", 0.2}},
     {Measure::SlowStep, {"worst-case step, 99th percentile", "ms", 1}},
     {Measure::OrdinaryDrawCalls, {"draw calls, ordinary play", "", 12, true}},
@@ -54,12 +57,12 @@ void failOnProblems(benchmark::State& state, const harness::Stage& stage) {
 
 bool printSummary(bool onlyCounts) {
     bool passed = !hasFailed;
-    std::printf("\n%-34s %9s %12s\n", "measure", "target", "measured");
+    std::printf("\n%-36s %9s %12s\n", "measure", "target", "measured");
     for (const auto& [measure, figure] : worstFigures) {
         const Target& target = kTargets.at(measure);
         if (onlyCounts && !target.isCount) continue;
         const bool met = figure.value <= target.limit;
-        std::printf("%-34s %6.4g %-2s %9.4g %-2s  %-7s %s\n", target.name, target.limit, target.unit,
+        std::printf("%-36s %6.4g %-2s %9.4g %-2s  %-7s %s\n", target.name, target.limit, target.unit,
                     figure.value, target.unit, met ? "met" : "NOT MET", figure.where.c_str());
         if (target.isCount && !met) passed = false;
     }

@@ -18,6 +18,8 @@ int amount(int full, int quick);
 /// A row of the table in docs/PERFORMANCE.md.
 enum class Measure {
     Start,
+    StartToPicture,
+    StartToTitle,
     MedianStep,
     SlowStep,
     OrdinaryDrawCalls,

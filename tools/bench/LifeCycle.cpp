@@ -1,61 +1,122 @@
-// The desktop host: how soon it shows a frame, and how still it keeps in the background.
+// The desktop host: how soon it shows a frame and its title, and how still it keeps in the background.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/NativeEntry.h"
 #include "hosts/desktop/MainLoop.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Display.h"
+#include "tools/bench/frames/FrameWatch.h"
 
 using namespace std::chrono_literals;
 
 namespace bench {
 namespace {
 
-bool readUpTo(FILE* log, const char* text) {
+/// When the real program, started on an empty store, presented these frames, in milliseconds from the start.
+struct Start {
+    double firstFrame = 0;
+    /// The first frame that is not black.
+    double picture = 0;
+    /// The first frame of the title in full, once it has faded in from black.
+    double title = 0;
+};
+
+/// Once the title is in full, the next frame brightens it by less than this share, or darkens it.
+constexpr double kBrightening = 0.005;
+
+/// Reads what the frame watch tells of each frame, until the title is in full.
+std::optional<Start> readFrames(FILE* log, std::chrono::steady_clock::time_point started) {
+    Start start;
+    double lastTime = 0;
+    double lastBrightness = 0;
     for (char line[256]; std::fgets(line, sizeof line, log);) {
-        if (std::strstr(line, text)) return true;
+        int frame = 0;
+        long long presented = 0;
+        double brightness = 0;
+        if (!std::string_view(line).starts_with(frameWatch::kLine) ||
+            std::sscanf(line + std::strlen(frameWatch::kLine), "%d %lld %lf", &frame, &presented,
+                        &brightness) != 3)
+            continue;
+        const double time = std::chrono::duration<double, std::milli>(std::chrono::nanoseconds(presented) -
+                                                                      started.time_since_epoch())
+                                .count();
+        if (frame == 1) start.firstFrame = time;
+        if (brightness > 0 && start.picture == 0) start.picture = time;
+        if (lastBrightness > 0 && brightness < lastBrightness * (1 + kBrightening)) {
+            start.title = lastTime;
+            return start;
+        }
+        lastTime = time;
+        lastBrightness = brightness;
     }
-    return false;
+    return std::nullopt;
 }
 
-/// Runs the real program on an empty store. Nothing if it never shows a frame.
-std::optional<double> timeToFirstFrame() {
+/// Runs the real program on an empty store, with the frame watch loaded into it.
+std::optional<Start> timeTheStart() {
     const harness::Stage stage;
     const std::string folder = stage.scratchFolder() + "/game";
     int ends[2];
     if (pipe(ends) != 0) return {};
+    std::vector<std::string> environment{"LD_PRELOAD=" FRAME_WATCH};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("LD_PRELOAD=")) environment.emplace_back(*variable);
+    }
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
 
-    const Stopwatch watch;
+    const auto started = std::chrono::steady_clock::now();
     const pid_t game = fork();
     if (game == 0) {
         dup2(ends[1], STDERR_FILENO);
-        _exit(execl(GAME_PROGRAM, GAME_PROGRAM, "--verbose", "--size", "480x800", "--data-dir",
-                    folder.c_str(), nullptr));
+        _exit(execle(GAME_PROGRAM, GAME_PROGRAM, "--verbose", "--size", "480x800", "--data-dir",
+                     folder.c_str(), nullptr, variables.data()));
     }
     close(ends[1]);
     FILE* log = fdopen(ends[0], "r");
-    const bool shown = readUpTo(log, MainLoop::kFirstFrameLine);
-    const double elapsed = watch.elapsed();
+    const std::optional<Start> start = readFrames(log, started);
     if (game > 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
     std::fclose(log);
-    return shown ? std::optional(elapsed) : std::nullopt;
+    return start;
 }
 
-void startToFirstFrame(benchmark::State& state) {
-    const auto starts = sampleRuns(state, amount(15, 1), timeToFirstFrame, "the game showed no frame");
-    if (!starts) return;
-    state.counters["fastest_ms"] = starts->percentile(0);
-    state.counters["slowest_ms"] = starts->percentile(100);
-    report(Measure::Start, starts->percentile(50), "median");
+void startToTitle(benchmark::State& state) {
+    Samples firstFrames;
+    Samples pictures;
+    Samples titles;
+    Samples fades;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int run = 0; run < amount(15, 1); ++run) {
+            const std::optional<Start> start = timeTheStart();
+            if (!start) return fail(state, "the game showed no title");
+            firstFrames.add(start->firstFrame);
+            pictures.add(start->picture);
+            titles.add(start->title);
+            fades.add(start->title - start->firstFrame);
+        }
+    }
+    state.counters["fastest_ms"] = firstFrames.percentile(0);
+    state.counters["slowest_ms"] = firstFrames.percentile(100);
+    state.counters["picture_ms"] = pictures.percentile(50);
+    state.counters["title_ms"] = titles.percentile(50);
+    state.counters["fade_ms"] = fades.percentile(50);
+    report(Measure::Start, firstFrames.percentile(50), "median, black");
+    report(Measure::StartToPicture, pictures.percentile(50), "median");
+    report(Measure::StartToTitle, titles.percentile(50), "median");
 }
-BENCHMARK(startToFirstFrame)->Apply(runOnce);
+BENCHMARK(startToTitle)->Apply(runOnce);
 
 /// What the window system would do: minimises the window, waits, and closes it. Returns the share of
 /// one processor that the game used meanwhile, in percent.
