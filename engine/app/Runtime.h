@@ -46,7 +46,8 @@ public:
     /// Real time until `advance` has a step to run.
     double secondsUntilStep() const;
 
-    /// Locations are in design units.
+    /// Locations are in design units. One beyond the screen is held at its edge; one that is no place at
+    /// all is ignored, but a finger lifted there still ends its touch where it was last.
     void touch(TouchPhase phase, std::span<const TouchPoint> points);
     /// What is on screen now, ready for a `Renderer`. Valid until the next call.
     const DrawList& draw();

@@ -18,6 +18,7 @@ struct Vec2 {
     float x = 0;
     float y = 0;
 
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
     float length() const { return std::sqrt(x * x + y * y); }
     float distance(Vec2 other) const { return (*this - other).length(); }
     /// The zero vector stays zero.

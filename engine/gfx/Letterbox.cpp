@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/gfx/Renderer.h"
 
@@ -13,8 +15,15 @@ Letterbox::Letterbox(Size surfacePixels, Size visibleSize) : surface(surfacePixe
     area.y = std::floor((surface.height - area.height) / 2);
 }
 
+// A pixel however far off the surface stays a place, which the touches then hold at the screen's edge.
 Vec2 Letterbox::toDesign(Vec2 pixel) const {
-    return (Vec2{pixel.x, surface.height - pixel.y} - area.origin()) / pixelsPerUnit;
+    const auto units = [this](float pixels, float origin) {
+        const double value = (static_cast<double>(pixels) - origin) / pixelsPerUnit;
+        if (!std::isfinite(value)) return static_cast<float>(value);
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+    };
+    return {units(pixel.x, area.x), units(surface.height - pixel.y, area.y)};
 }
 
 }  // namespace engine

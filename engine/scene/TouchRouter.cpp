@@ -1,11 +1,19 @@
 #include "engine/scene/TouchRouter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
+
+/// A host may report a finger far beyond the screen, which is held at its edge, or at no place at all.
+std::optional<Vec2> placeOnScreen(Vec2 location) {
+    if (!location.isFinite()) return std::nullopt;
+    const Size visible = director().visibleSize();
+    return Vec2{std::clamp(location.x, 0.0f, visible.width), std::clamp(location.y, 0.0f, visible.height)};
+}
 
 bool canBeTouched(const Node& node) {
     return node.isTouchEnabled() && node.isShown() && director().isAnimating() && !director().isFading();
@@ -70,12 +78,14 @@ void TouchRouter::route(TouchPhase phase, std::span<const TouchPoint> points) {
 }
 
 void TouchRouter::begin(const TouchPoint& point) {
+    const std::optional<Vec2> location = placeOnScreen(point.location);
+    if (!location) return;
     Reachable reachable;
-    reachable.point = point.location;
+    reachable.point = *location;
     if (Scene* scene = director().runningScene()) collectBackToFront(*scene, reachable);
     Node* modal = reachable.modal;
 
-    Finger finger{{point.id, point.location, point.location}, {}};
+    Finger finger{{point.id, *location, *location}, {}};
     std::vector<Ptr<Node>>& nodes = reachable.nodes;
     std::ranges::reverse(nodes);
     for (Node* node : nodes) {
@@ -95,9 +105,11 @@ void TouchRouter::follow(TouchPhase phase, std::span<const TouchPoint> points) {
     std::vector<Delivery> deliveries;
     for (const TouchPoint& point : points) {
         const auto found = fingers_.find(point.id);
-        if (found == fingers_.end()) continue;
+        const std::optional<Vec2> location = placeOnScreen(point.location);
+        // Without a place, a finger stays where it was, and its lift still ends the touch there.
+        if (found == fingers_.end() || (!location && phase == TouchPhase::Moved)) continue;
         Finger& finger = found->second;
-        finger.touch.location = point.location;
+        if (location) finger.touch.location = *location;
         for (Node* node : finger.claimers) {
             auto delivery =
                 std::ranges::find(deliveries, node, [](const Delivery& d) { return d.node.get(); });

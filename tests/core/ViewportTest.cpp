@@ -38,18 +38,24 @@ protected:
 };
 
 TEST_F(Viewport, FollowsTheFingerBeyondTheSlopAndWithinTheWorld) {
+    // A world short enough for one stroke of the finger to reach both its ends.
+    map->setSize({480, 1400});
+    map->setY(-300);
+    viewport->setSceneSize(480, 1400);
+    viewport->setWorldBound({0, 0, 480, 1400});
+
     slide({414});
-    EXPECT_EQ(map->y(), -1000);
+    EXPECT_EQ(map->y(), -300);
     stage.moveTo({240, 415});
     stage.moveTo({300, 515});
-    EXPECT_EQ(map->position(), (Vec2{0, -900}));
-    stage.moveTo({240, 2000});
+    EXPECT_EQ(map->position(), (Vec2{0, -200}));
+    stage.moveTo({240, 800});
     EXPECT_EQ(map->y(), 0);
-    stage.moveTo({240, -2000});
-    EXPECT_EQ(map->y(), -2200);
+    stage.moveTo({240, 0});
+    EXPECT_EQ(map->y(), -600);
     viewport->setSmallBounce(true);
-    stage.moveTo({240, 2015});
-    EXPECT_EQ(map->y(), 600);
+    stage.moveTo({240, 800});
+    EXPECT_EQ(map->y(), 85);
 }
 
 TEST_F(Viewport, GlidesAfterAFlickUntilItSlowsOrIsTouched) {

@@ -146,6 +146,7 @@ TEST_F(Drawing, LetterboxesAndClipsWithTheTransformOfThePointer) {
     const Bitmap frame = capture(surface);
     const Letterbox box(surface, kWhole.size());
     EXPECT_EQ(box.toDesign({70, 20}), (Vec2{10, 90}));
+    EXPECT_TRUE(Letterbox({50, 50}, kWhole.size()).toDesign({3.4e38f, -3.4e38f}).isFinite());
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             const Vec2 point = box.toDesign({x + 0.5f, y + 0.5f});

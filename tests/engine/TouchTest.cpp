@@ -114,6 +114,31 @@ TEST_F(Touches, APressThatSlidesOffGoesDarkAndCountsOnlyIfItComesBack) {
     EXPECT_THAT(notes, ElementsAre("tapped"));
 }
 
+// A host may report a finger far beyond its screen, or at no place at all.
+TEST_F(Touches, AFingerFarOffIsHeldAtTheEdgeAndOneWithoutAPlaceStaysWhereItWas) {
+    Button* button = addButton("middle", {200, 200});
+    const Vec2 nowhere{std::numeric_limits<float>::quiet_NaN(), 0};
+    int placeless = 0;
+    for (const Vec2 place : harness::kPlacesOffTheScreen) {
+        stage.press({200, 200});
+        stage.moveTo(place);
+        EXPECT_EQ(button->isLit(), !place.isFinite()) << place.x << ", " << place.y;
+        stage.release(nowhere);
+        EXPECT_FALSE(button->isLit());
+        placeless += place.isFinite() ? 0 : 1;
+    }
+    EXPECT_EQ(notes, Notes(placeless, "middle"));
+
+    notes.clear();
+    const Button* corner = addButton("corner", {480, 800});
+    stage.press({470, 790});
+    stage.moveTo({200, 200});
+    stage.moveTo({3.4e38f, 3.4e38f});
+    EXPECT_TRUE(corner->isLit());
+    stage.release();
+    EXPECT_THAT(notes, ElementsAre("corner"));
+}
+
 TEST_F(Touches, APressIsCancelledWhenItsButtonSlipsAway) {
     const std::function<void(Button*)> mishaps[] = {
         [this](Button*) {

@@ -85,6 +85,12 @@ protected:
             const float ballX = balls().front()->position.x;
             const float away = ballX < field::centerX() ? field::right() : field::left();
             finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().bar->position.x) / 2;
+            if (finger.x < 0 || finger.x > hub()->visibleSize.width) {
+                // At the edge of the screen, a player lifts the finger and puts it down again.
+                game.release();
+                finger = kThumb;
+                game.press(finger);
+            }
             game.moveTo(finger);
         };
         const bool happened = game.runUntil([&] { return steer(), done(); }, 120s);

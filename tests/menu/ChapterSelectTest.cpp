@@ -40,6 +40,22 @@ TEST_F(ChapterSelect, EntersOnlyThePlanetsWithoutClouds) {
     EXPECT_EQ(map().mapNum, 1);
 }
 
+// A host may report a finger far beyond its screen, or at no place at all.
+TEST_F(ChapterSelect, StaysWholeWhenAFingerIsReportedOffTheScreen) {
+    launchToChapters(1);
+    const ZJPageView& pages = *menu().chooseBigLevel->pageView;
+    harness::dragOffTheScreen(game, {240, 450}, {-30, 0}, [&] {
+        game.runFor(1s);
+        for (int chapter = 1; chapter <= pages.pageCount(); ++chapter) {
+            EXPECT_TRUE(planet(chapter)->worldPosition().isFinite()) << "chapter " << chapter;
+        }
+        for (int swipes = 0; swipes < 3 && pages.getCurrentIndex() > 0; ++swipes) swipe(200);
+    });
+    tapButton(ChooseBigLevel::kStartButtonTag);
+    game.runFor(kCoverTime);
+    EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
+}
+
 TEST_F(ChapterSelect, TheBackKeyFromAMapShowsThePlanetOfThatMap) {
     const std::function<void()> waysToChapterOne[] = {
         [this] { launchToChapters(11), swipe(200), game.tap(planet(1)); },

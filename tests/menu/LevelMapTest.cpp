@@ -66,6 +66,22 @@ TEST_F(LevelMap, FollowsADragAsFarAsItsEdgesUnlessItFits) {
     EXPECT_EQ(map().mapContainer->y(), 0);
 }
 
+// A host may report a finger far beyond its screen, or at no place at all.
+TEST_F(LevelMap, StaysWholeWhenAFingerIsReportedOffTheScreen) {
+    launchToMap(1);
+    harness::dragOffTheScreen(game, {2, 400}, {0, -40}, [this] {
+        game.runFor(2s);
+        const Rect area = pictureArea("ui/game/01map.jpg");
+        EXPECT_TRUE(area.origin().isFinite() && area.width > 0);
+        for (int level = 1; level <= 10; ++level) {
+            EXPECT_TRUE(map().markerOf(level)->node->worldPosition().isFinite()) << "level " << level;
+        }
+    });
+    scrollTo(map().markerOf(1)->node);
+    tapMarker(1);
+    EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "1");
+}
+
 TEST_F(LevelMap, PortalsLeadToTheChaptersThatAreOpen) {
     launchToMap(11);
     scrollTo(map().nextPortal);

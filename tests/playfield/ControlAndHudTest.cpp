@@ -4,6 +4,7 @@
 #include "tests/playfield/FieldTest.h"
 
 using namespace engine;
+using namespace testing;
 
 namespace {
 
@@ -33,6 +34,21 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
 
     game.tap(kFinger);
     EXPECT_GT(velocityOf(ball()).y, 0);
+}
+
+// A host may report a finger far beyond its screen, or at no place at all.
+TEST_F(Control, ThePaddleStaysOnTheFieldWhenAFingerIsReportedOffTheScreen) {
+    play();
+    const auto paddleX = [] { return view().barBodySprite->worldPosition().x; };
+    harness::dragOffTheScreen(game, kFinger, {20, 0}, [&] {
+        game.step();
+        EXPECT_THAT(paddleX(), AllOf(Ge(45), Le(435)));
+        EXPECT_TRUE(model().bar->position.isFinite());
+        EXPECT_TRUE(ball().node->worldPosition().isFinite());
+    });
+    moveBarTo(240);
+    game.drag(kFinger, kFinger + Vec2{25, 0});
+    EXPECT_FLOAT_EQ(paddleX(), 275);
 }
 
 TEST_F(Control, ASecondFingerLaunchesWithoutJerkingThePaddle) {

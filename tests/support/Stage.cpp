@@ -197,6 +197,11 @@ void Stage::release(int finger) {
     send(TouchPhase::Ended, finger);
 }
 
+void Stage::release(Vec2 point, int finger) {
+    fingers_[finger] = point;
+    send(TouchPhase::Ended, finger);
+}
+
 void Stage::cancel(int finger) {
     send(TouchPhase::Cancelled, finger);
 }

@@ -104,6 +104,8 @@ public:
     void press(engine::Vec2 point, int finger = 0);
     void moveTo(engine::Vec2 point, int finger = 0);
     void release(int finger = 0);
+    /// Lifts the finger there.
+    void release(engine::Vec2 point, int finger = 0);
     void cancel(int finger = 0);
     /// Press, a step, release, a step.
     void tap(engine::Vec2 point);
