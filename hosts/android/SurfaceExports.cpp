@@ -66,22 +66,8 @@ double secondsBetween(jlong earlierNanos, jlong laterNanos) {
     return static_cast<double>(std::min(nanos, kLongestStepNanos)) / 1e9;
 }
 
-/// By the action codes of a MotionEvent: down, up, move, cancel.
-constexpr std::array kTouchPhases{engine::TouchPhase::Began, engine::TouchPhase::Ended,
-                                  engine::TouchPhase::Moved, engine::TouchPhase::Cancelled};
-
-}  // namespace
-
-extern "C" {
-
-/// False when there are no assets, or the store is in use. A restarted activity finds its game running.
-/// The calling thread is the game's from now on.
-JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* env, jclass, jobject activity,
-                                                                       jstring assetFolder,
-                                                                       jstring dataFolder) {
-    if (surface && surface->game->hasEnded()) stop();
-    gameThread().adopt();
-    if (surface) return true;
+/// A new game on the calling thread, which owns the game.
+bool start(JNIEnv* env, jobject activity, jstring assetFolder, jstring dataFolder) {
     auto started = std::make_unique<GameSurface>(env);
     started->game =
         HostedGame::open({toString(env, assetFolder), toString(env, dataFolder)}, started->bridge);
@@ -93,6 +79,31 @@ JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* e
     started->format = started->application->surfaceFormat();
     surface = started.release();
     return true;
+}
+
+/// By the action codes of a MotionEvent: down, up, move, cancel.
+constexpr std::array kTouchPhases{engine::TouchPhase::Began, engine::TouchPhase::Ended,
+                                  engine::TouchPhase::Moved, engine::TouchPhase::Cancelled};
+
+}  // namespace
+
+extern "C" {
+
+/// False when there are no assets, the store is in use, or yet another thread has taken the game over
+/// meanwhile. A restarted activity finds its game running.
+/// The calling thread is the game's from now on, once a call of the old one that is under way has returned.
+JNIEXPORT jboolean JNICALL Java_com_sugarorbit_GameSurface_nativeStart(JNIEnv* env, jclass, jobject activity,
+                                                                       jstring assetFolder,
+                                                                       jstring dataFolder) {
+    bool started = false;
+    const bool adopted = gameThread().adopt([&] {
+        if (surface && surface->game->hasEnded()) {
+            stop();
+            gameThread().adopt();
+        }
+        started = surface || start(env, activity, assetFolder, dataFolder);
+    });
+    return adopted && started;
 }
 
 /// The bits of red, green, blue, alpha, depth and stencil that the surface should have.

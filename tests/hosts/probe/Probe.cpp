@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-HeadlessContext* context = nullptr;
+/// Each thread that draws has a context of its own, as on a device.
+thread_local HeadlessContext* context = nullptr;
 
 template <class T, class Test>
 T* findShown(Node* node, const Test& matches) {

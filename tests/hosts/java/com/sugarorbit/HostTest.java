@@ -5,6 +5,7 @@ import com.wbm.sdk.main.CplusAndJavaInteraction;
 import com.wbm.sdk.main.MainActivity;
 import java.util.Arrays;
 import java.util.List;
+import java.util.function.BooleanSupplier;
 import wbm.tools.StatisticsLog;
 
 /** Hosts the game as an activity would. Arguments: the asset folder, the data folder, a statistics URL. */
@@ -42,6 +43,7 @@ public final class HostTest {
         useTheTitleScreen();
         takeTheGift();
         callFromTheUiThread();
+        handTheGameOverWhileItDraws(arguments);
         shareAndLogOut();
         loseTheContextInTheBackground();
         activity.nativeDestory();
@@ -139,15 +141,52 @@ public final class HostTest {
         expectCalls("toGameCenterActivity()");
     }
 
+    /**
+     * A restarted activity starts the game on a thread of its own, while the old one may still be drawing a
+     * frame, and the old one may take it back in turn.
+     */
+    private static void handTheGameOverWhileItDraws(String[] arguments) {
+        for (int handOver = 0; handOver < 25; ++handOver) {
+            long from = nanos;
+            Thread next = new Thread(() -> {
+                expect(Probe.replaceContext(WIDTH, HEIGHT), "a context of its own");
+                boolean started = GameSurface.nativeStart(activity, arguments[0], arguments[1]);
+                expect(started, "the game on a new thread");
+                attachSurface();
+                for (long frame = 1; frame <= 3; ++frame) {
+                    expect(GameSurface.nativeDrawFrame(from + frame * FRAME_NANOS), "the new thread draws");
+                }
+            });
+            // The old thread draws until its frame is refused.
+            whileDrawing(next, HostTest::drawFrame);
+            expect(Probe.replaceContext(WIDTH, HEIGHT), "a new context");
+            expect(GameSurface.nativeStart(activity, arguments[0], arguments[1]), "the game comes back");
+            attachSurface();
+            runSeconds(0.1);
+        }
+    }
+
+    private static void attachSurface() {
+        expect(GameSurface.nativeSurfaceCreated(), "a surface");
+        GameSurface.nativeSurfaceChanged(WIDTH, HEIGHT);
+    }
+
     /** Draws frames while another thread makes these calls, and fails as they do. */
     private static void onTheUiThread(Runnable calls) {
+        whileDrawing(new Thread(calls), () -> {
+            drawFrame();
+            return true;
+        });
+    }
+
+    /** Starts the thread and draws frames while it runs and `draw` goes on; fails as the thread does. */
+    private static void whileDrawing(Thread thread, BooleanSupplier draw) {
         Throwable[] failure = {null};
-        Thread ui = new Thread(calls);
-        ui.setUncaughtExceptionHandler((thread, thrown) -> failure[0] = thrown);
-        ui.start();
-        while (ui.isAlive()) drawFrame();
+        thread.setUncaughtExceptionHandler((failed, thrown) -> failure[0] = thrown);
+        thread.start();
+        while (thread.isAlive() && draw.getAsBoolean()) {}
         try {
-            ui.join();
+            thread.join();
         } catch (InterruptedException e) {
             throw new AssertionError(e);
         }

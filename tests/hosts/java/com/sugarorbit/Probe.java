@@ -2,7 +2,7 @@ package com.sugarorbit;
 
 /** Stands in for the device and for the player's eyes. A real host has no need of it. */
 final class Probe {
-    /** Throws the GL context away, if there is one, and makes a new one current. */
+    /** Throws the calling thread's GL context away, if it has one, and makes a new one current. */
     static native boolean replaceContext(int width, int height);
     /** A checksum of the pixels that were drawn last; 0 when all are black. */
     static native int drawnPixels();
