@@ -219,7 +219,7 @@ public:
 
     int score = 0;
     int levelGold = 0;
-    /// What defeats have paid of `levelGold`. Each coin is paid once.
+    /// What defeats have paid of `levelGold`. A win pays the rest of its total.
     int paidGold = 0;
     int levelDiamonds = 0;
     /// The ball in play is one of them.

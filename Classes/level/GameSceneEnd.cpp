@@ -1,5 +1,6 @@
 // Winning a level, with its bonuses, unlocks and records; losing it; and going on after all.
 
+#include <algorithm>
 #include <utility>
 
 #include "core/KVRConfigDataDict.h"
@@ -55,7 +56,8 @@ void GameScene::gameVictory() {
     gameLayer->countUpFrom(score, levelGold);
     score = scoreAddition(gameData->getScores());
     stars = gameData->getStars(score);
-    levelGold = paidGold + goldAddition(gameData->getGolds());
+    // Every coin of the level earns the win's bonuses, revived or not; the defeats have paid part of it.
+    levelGold = std::max(goldAddition(gameData->getGolds()), paidGold);
     const SavedTogether unlocks;
     deblockProp();
     CommonFunc::saveLevelState(currentLevel + 1, true);

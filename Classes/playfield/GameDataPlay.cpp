@@ -175,5 +175,5 @@ int GameData::getScores() const {
 }
 
 int GameData::getGolds() const {
-    return (scene_.levelGold - scene_.paidGold) * kGoldPercentByStars[scene_.stars] / 100;
+    return scene_.levelGold * kGoldPercentByStars[scene_.stars] / 100;
 }

@@ -66,6 +66,38 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), "150");
 }
 
+TEST_F(Defeat, AWinAfterRevivesPaysEveryCoinWithItsBonusesLessWhatTheDefeatsPaid) {
+    struct Case {
+        const char* name;
+        std::vector<int> goldBeforeEachDefeat;
+        int goldAfter;
+        /// Nothing in a level takes gold back: this stands for a win whose total is below what was paid.
+        int takenBack;
+        int paidInAll;
+    };
+    // Three stars add 30 % to the gold.
+    const Case cases[] = {{"no defeat", {}, 150, 0, 195},
+                          {"one defeat", {100}, 50, 0, 195},
+                          {"two defeats", {60, 40}, 50, 0, 195},
+                          {"the defeat paid more than the win's total", {150}, 0, 50, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(kCornerBrick, 1, {{"MyGameDiamonds", 100}, {"MyGameGolds", 0}, {"zhadanFREE", 1}});
+        for (int gold : c.goldBeforeEachDefeat) {
+            level().addplayerGold(gold);
+            level().remainingTime = 0;
+            ASSERT_TRUE(opens<FuhuoLayer>());
+            tapButton(FuhuoLayer::kCloseBombTag);
+            tapButton(FuhuoLayer::kReviveButtonTag);
+        }
+        level().levelGold -= c.takenBack;
+        winWith(3000, c.goldAfter);
+        EXPECT_EQ(level().stars, 3);
+        EXPECT_EQ(game.saved("MyGameGolds"), c.paidInAll);
+        EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), std::to_string(c.paidInAll));
+    }
+}
+
 TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
     runOutOfTime({{"MyGameDiamonds", 36}, {"MyGameGolds", 0}});
     for (const char* price : {"5", "10", "20"}) {
