@@ -1,8 +1,6 @@
 // The sprites of bricks, cakes and moving bricks.
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "core/Screens.h"
 #include "playfield/FieldLook.h"
@@ -41,16 +39,11 @@ constexpr Cake kCakes[] = {
     {"qiaokel", 3, {{2, 1}, {3, 2}, {4, 3}}},
     {"tangguo", 3, {{2, 1}, {3, 2}, {4, 3}}},
 };
-enum CakePart { kCakeBody = 1, kCakeFace = 2, kCakeHurtFace = 3, kCakeBlinkingFace = 4 };
+enum CakePart { kCakeBody = 1, kCakeFace = 2, kCakeHurtFace = 3 };
 
 constexpr float kPulseScale = kFieldArtScale * 1.1f;
 constexpr float kWinceSeconds = 0.2f;
-constexpr float kBlinkInterval = 3.4f;
-constexpr float kBlinkSeconds = 0.15f;
 constexpr float kDebrisSeconds = 1;
-/// A cake's breath: its length, and how much taller it grows at the top of it.
-constexpr float kBreathSeconds = 2.6f;
-constexpr float kBreathStretch = 0.03f;
 
 const Cake& cakeOf(int type) {
     return kCakes[type - kGridFirstCake];
@@ -64,29 +57,6 @@ Sprite* stackOn(Node* body, const std::string& picture) {
     Sprite* layer = body->addChild(Sprite::create(picture));
     layer->setAnchor({0, 0});
     return layer;
-}
-
-/// Now and then the face shuts its eyes, unless it is wincing.
-void keepBlinking(Sprite* face, int type) {
-    face->timers().every("blink", kBlinkInterval, [face, type](float) {
-        if (face->picture().name != cakePicture(type, kCakeFace)) return;
-        face->setPicture(cakePicture(type, kCakeBlinkingFace));
-        face->timers().after("open", kBlinkSeconds, [face, type](float) {
-            if (face->picture().name == cakePicture(type, kCakeBlinkingFace))
-                face->setPicture(cakePicture(type, kCakeFace));
-        });
-    });
-}
-
-/// A cake in play breathes: it grows a little taller and thinner, then shorter and wider, and keeps its
-/// area. Its body keeps its size.
-void keepBreathing(Node* cake) {
-    cake->timers().everyFrame("breathe", [cake, phase = 0.0f](float seconds) mutable {
-        phase = std::fmod(phase + seconds / kBreathSeconds, 1.0f);
-        const float stretch = kBreathStretch * std::sin(phase * 2 * std::numbers::pi_v<float>);
-        cake->setScaleX(kFieldArtScale / (1 + stretch));
-        cake->setScaleY(kFieldArtScale * (1 + stretch));
-    });
 }
 
 }  // namespace
@@ -106,7 +76,6 @@ Node* GameLayer::createBrickPicture(GridType type, int faceTag) {
     body->setScale(kFieldArtScale);
     Sprite* face = stackOn(body, cakePicture(type, kCakeFace));
     face->setTag(faceTag);
-    keepBlinking(face, type);
     return body;
 }
 
@@ -127,7 +96,6 @@ int GameLayer::initSingleGrid(GridType type, int cell, Vec2 center) {
     const int tag = tagBase::kBrick + cell;
     Node* brick = createBrickPicture(type, tag);
     brick->setScale(kFieldArtScale);
-    if (isCakeType(type)) keepBreathing(brick);
     return addObject(brick, tag, center, fieldZ::kBricks, kBodyBrick);
 }
 

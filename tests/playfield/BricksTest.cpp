@@ -110,49 +110,31 @@ TEST_F(Bricks, ACakeLosesItsToppingsAsItIsHit) {
     }
 }
 
-TEST_F(Bricks, ACakeBlinksNowAndThenButNeverCutsAWinceShort) {
+TEST_F(Bricks, ACakeHoldsStillWithItsFaceAndWincesOnlyWhenHit) {
     play(brickAt(6, 5, kGridFirstCake));
     Grid& cake = brick(6, 5);
-    const auto* face = cake.node->findChild<Sprite>(cake.node->tag());
+    const Node& body = *cake.node;
+    const auto* face = body.findChild<Sprite>(body.tag());
     ASSERT_NE(face, nullptr);
-    const auto shows = [face](const char* look) {
-        return face->picture().name == format("ui/game/bossGrid/dangao%s.png", look);
+    const auto look = [face] { return face->picture().name; };
+    const std::string kNormal = "ui/game/bossGrid/dangao002.png";
+    const std::string kHurt = "ui/game/bossGrid/dangao003.png";
+    const Vec2 place = body.position();
+
+    const auto holdsStill = [&](const std::string& expected, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.step();
+            ASSERT_EQ(body.scaleX(), kFieldArtScale) << frame;
+            ASSERT_EQ(body.scaleY(), kFieldArtScale) << frame;
+            ASSERT_EQ(look(), expected) << frame;
+        }
     };
-    const char* kOpen = "002";
-    const char* kWince = "003";
-    const char* kShut = "004";
-
-    timeUntil([&] { return shows(kOpen); });
-    EXPECT_NEAR(timeUntil([&] { return shows(kShut); }), 3.25f, 0.05f);
-    EXPECT_NEAR(timeUntil([&] { return shows(kOpen); }), 0.15f, 0.03f);
-    // Struck in mid-blink: the wince holds its full time, and the eyes are open after it.
-    game.runFor(3.3s);
-    ASSERT_TRUE(shows(kShut));
+    holdsStill(kNormal, 8 * 60);
     cake.gridIsHited(&ball(), false);
-    EXPECT_TRUE(shows(kWince));
-    EXPECT_NEAR(timeUntil([&] { return !shows(kWince); }), 0.2f, 0.03f);
-    EXPECT_TRUE(shows(kOpen));
-}
-
-TEST_F(Bricks, ACakeInPlayBreathesSoftlyInItsCells) {
-    play(brickAt(6, 5, kGridFirstCake));
-    const Node& cake = *brick(6, 5).node;
-    const Vec2 place = cake.position();
-    float shortest = 2;
-    float tallest = 0;
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        game.step();
-        const float tall = cake.scaleY() / kFieldArtScale;
-        const float wide = cake.scaleX() / kFieldArtScale;
-        shortest = std::min(shortest, tall);
-        tallest = std::max(tallest, tall);
-        // Taller is thinner, and the drawing stays within a few units of its cells.
-        EXPECT_NEAR(tall * wide, 1, 0.002f) << frame;
-        ASSERT_NEAR(tall, 1, 0.031f) << frame;
-    }
-    EXPECT_GT(tallest, 1.025f);
-    EXPECT_LT(shortest, 0.975f);
-    EXPECT_EQ(cake.position(), place);
+    EXPECT_EQ(look(), kHurt);
+    EXPECT_NEAR(timeUntil([&] { return look() != kHurt; }), 0.2f, 0.03f);
+    holdsStill(kNormal, 8 * 60);
+    EXPECT_EQ(body.position(), place);
 }
 
 TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
