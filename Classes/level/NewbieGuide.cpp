@@ -29,7 +29,8 @@ constexpr Lesson kLessons[] = {{2, {100, 370}, kTapAGiftTagUp},
                                {5, {195, 370}, kTapAGiftTagLeft},
                                {8, {290, 370}, kTapAGift},
                                {11, {385, 370}, kTapAGiftTagUp}};
-constexpr Vec2 kStartButton{240, 208};
+/// The word on the start button, clear of its price.
+constexpr Vec2 kStartButton{200, 208};
 constexpr Vec2 kFreeBombButton{240, 280};
 
 bool beginsLesson(NEWBIEGUIDE_TYPE step) {

@@ -217,7 +217,7 @@ int countOver(const Node& node, float from, float to, const Bitmap& frame,
     return counted;
 }
 
-TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadAndEveryCaptionInSight) {
+TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadEveryCaptionAndThePriceInSight) {
     const std::pair<int, int> lessons[] = {{2, 0}, {4, 4}, {6, 7}, {8, 10}};
     for (const auto& [number, step] : lessons) {
         SCOPED_TRACE(number);
@@ -248,6 +248,25 @@ TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadAndEveryCaptionInSight
             // The name and the price fill the lower half of a boost's card.
             EXPECT_EQ(countOver(*game.shown(slot), 0, 0.5f, plain, covered), 0) << "the caption of " << slot;
         }
+
+        // Then the hand moves on to the start button, which costs its heart as ever.
+        guide->setVisible(true);
+        game.tap(hand() - Vec2{0, 85});
+        game.runFor(1s);
+        ASSERT_EQ(handMovement(), "point");
+        const Bitmap pointed = game.capture();
+        game.shown<NewbieGuide>()->setVisible(false);
+        const Bitmap bare = game.capture();
+        const Node* start = game.shown(TaskLayer::kStartButtonTag);
+        const auto hidden = [&](Pixel at) { return differ(pointed, bare, at); };
+        int priceParts = 0;
+        for (const Node* part : start->children()) {
+            if (!dynamic_cast<const Sprite*>(part) && !dynamic_cast<const BitmapLabel*>(part)) continue;
+            ++priceParts;
+            EXPECT_EQ(countOver(*part, 0, 1, bare, hidden), 0)
+                << "of the price's " << (dynamic_cast<const Sprite*>(part) ? "heart" : "count");
+        }
+        EXPECT_EQ(priceParts, 2) << "a heart and its count";
     }
 }
 
