@@ -1,4 +1,7 @@
+#include <set>
+
 #include "level/NewbieGuide.h"
+#include "playfield/FieldLook.h"
 #include "shop/StoreLayer.h"
 #include "tests/level/LevelTest.h"
 #include "tests/support/FaultyDisk.h"
@@ -8,6 +11,9 @@ using harness::Save;
 using harness::tip;
 
 namespace {
+
+/// The HUD's clock.
+constexpr int kClockTag = 14358;
 
 class Defeat : public LevelTest {
 protected:
@@ -147,6 +153,40 @@ TEST_F(Defeat, TheFirstBombIsFreeAndWinsEvenWithNoTimeLeft) {
     tapButton(FuhuoLayer::kBombButtonTag);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
     EXPECT_TRUE(game.runUntil([] { return level().isWon; }));
+}
+
+TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
+    game.launch();
+    game.goToLevelStart();
+    game.startLevel();
+    game.press(kThumb, kRestingFinger);
+    ASSERT_TRUE(game.runUntil([] { return level().isLost; }, 200s));
+    game.cancel(kRestingFinger);
+    ASSERT_TRUE(opens<FuhuoLayer>());
+
+    std::set<const Armature*> titles;
+    std::vector<std::pair<int, int>> shown;  // The score and the seconds on the clock, while the win plays.
+    game.afterStep = [&] {
+        if (const Armature* title = game.shownAnimation("shenglijiesuan_TX")) titles.insert(title);
+        Node* clock = view().starBar->child(kClockTag);
+        const auto digit = [clock](int place) {
+            return std::stoi(clock->child<BitmapLabel>(format("time_%d", place))->text());
+        };
+        const int seconds = (digit(1) * 10 + digit(2)) * 60 + digit(3) * 10 + digit(4);
+        if (level().isWon) shown.emplace_back(std::stoi(game.textOf(hudTag::kScoreLabel)), seconds);
+    };
+    game.tap(game.shownAnimation("shoudianjiTX")->worldPosition());
+    ASSERT_TRUE(opens<JiesuanLayer>());
+    game.runFor(3s);
+    game.afterStep = nullptr;
+
+    EXPECT_EQ(titles.size(), 1u);
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t step = 1; step < shown.size(); ++step) {
+        ASSERT_GE(shown[step].first, shown[step - 1].first) << "the score, at step " << step;
+        ASSERT_LE(shown[step].second, shown[step - 1].second) << "the clock, at step " << step;
+    }
+    EXPECT_EQ(shown.back(), std::pair(level().score, 0));
 }
 
 TEST_F(Defeat, TheBombBlowsTheTargetsAway) {
