@@ -119,7 +119,7 @@ public:
     int getStars(int score) const;
     /// With the bonus for spare lives and time.
     int getScores() const;
-    /// The gold not paid yet, with the bonus for the controller's stars.
+    /// All the level's gold, with the bonus for the stars; defeats may have paid part of it.
     int getGolds() const;
 
     // Contact handlers. The arguments are indices into the vectors below.
