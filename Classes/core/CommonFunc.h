@@ -66,6 +66,18 @@ public:
     static void setCount(const std::string& name, int count);
     static int loadBeginProp(const std::string& name);
     static void saveBeginProp(const std::string& name, int stock);
+    /// The names of the stocks of boosts for coming levels.
+    struct BeginPropKeys {
+        const char* huoqiu;
+        const char* defen;
+        const char* gaofen;
+        const char* jinbi;
+        const char* fuhuo;
+        const char* jiachang;
+        const char* zidan;
+        const char* jiguang;
+    };
+    static const BeginPropKeys beginPropKeys;
 
     /// True once the game has been started before.
     static bool isFirstGame();
@@ -79,6 +91,13 @@ public:
     static void saveCurrentDiamond(int diamonds);
     static int getTili();
     static void saveTili(int stamina);
+    /// The day and the second of the day of the last stamina tick below full.
+    static int loadStaminaTickDay();
+    static void saveStaminaTickDay(int day);
+    static int loadStaminaTickSecond();
+    static void saveStaminaTickSecond(int second);
+    static int loadStaminaCountdown();
+    static void saveStaminaCountdown(int seconds);
 
     static int loadCurrentLevel();
     static void saveCurrentLevel(int level);
@@ -126,4 +145,16 @@ public:
     static void setFreeCount(int count);
     static int getLastFreeDay();
     static void setLastFreeDay(int day);
+    static bool isFreeBombUsed();
+    static void saveFreeBombUsed();
+    /// The slots of the level-start popup, from 0, that the player has reached.
+    static bool isBoostSlotOpen(int slot);
+    static void saveBoostSlotOpen(int slot);
+
+    /// False until the sound switches have been saved for the first time.
+    static bool areSoundSwitchesSaved();
+    static void saveSoundSwitchesSaved();
+    static bool isMusicOn();
+    static bool areEffectsOn();
+    static void saveSoundSwitches(bool music, bool effects);
 };

@@ -1,6 +1,9 @@
-// The format of the save: its keys, and the range that each value is loaded into.
+// The format of the save: every key that the game keeps, and the range that each value is loaded into.
+// The rest of the game reads and writes the save only through the accessors below. The one family of
+// keys named elsewhere is the statistics' counts, each kept under the name that it is reported with.
 
 #include <algorithm>
+#include <limits>
 
 #include "core/CommonFunc.h"
 #include "core/MyGame.h"
@@ -13,6 +16,9 @@ namespace {
 constexpr int kMaxStars = 3;
 /// For counts without a limit of their own: far enough from the end of `int` to add to.
 constexpr int kMaxCount = 1'000'000'000;
+constexpr int kLastSecondOfDay = 24 * 60 * 60 - 1;
+/// The stamina countdown never loads as more than a point takes while the game is away.
+constexpr int kLongestCountdown = 600;
 
 int loadWithin(std::string_view key, int lowest, int highest) {
     return std::clamp(store().getInt(key), lowest, highest);
@@ -29,6 +35,13 @@ struct Number {
 
     int load() const { return loadWithin(key, lowest, highest); }
     void save(int value) const { store().setInt(key, value); }
+};
+
+struct Flag {
+    const char* key;
+
+    bool load() const { return store().getBool(key); }
+    void save(bool value) const { store().setBool(key, value); }
 };
 
 // These two are kept for each level, role, pet, prop or chest, under "<stem>_<id>".
@@ -48,12 +61,18 @@ struct FlagById {
     void save(int id, bool value) const { store().setBool(keyOf(stem, id), value); }
 };
 
-constexpr const char* kStartedBeforeKey = "FirstGame";
-
+constexpr Flag kStartedBefore{"FirstGame"};
 constexpr Number kGuideStep{"CurGuideType", 0, kMaxCount};
+
 constexpr Number kGold{"MyGameGolds", 0, kMaxGold};
 constexpr Number kDiamonds{"MyGameDiamonds", 0, kMaxDiamonds};
 constexpr Number kStamina{"Tili", 0, kMaxStamina};
+// The stamina clock: the day (yyyymmdd) and the second of the day of the last tick below full, and the
+// countdown to the next point. A day before or after today is the catch-up's to judge.
+constexpr Number kLastTickDay{"CurrentDay", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Number kLastTickSecond{"CurrentSec", 0, kLastSecondOfDay};
+constexpr Number kCountdown{"TiliShengyuTime", 0, kLongestCountdown};
+
 constexpr Number kCurrentLevel{"currentLevel", 1, kLevelCount};
 constexpr Number kBestLevel{"BestLevel", 1, kLevelCount};
 constexpr Number kTotalStars{"TotalStars", 0, kMaxCount};
@@ -61,9 +80,6 @@ constexpr Number kCurrentRole{"currentRole", 1, kRoleCount};
 constexpr Number kTotalRoles{"TotalRoles", 1, kRoleCount};
 constexpr Number kCurrentPet{"currentPet", 1, kPetCount};
 constexpr Number kTotalPets{"TotalPets", 1, kPetCount};
-constexpr Number kLastGiftDay{"LastGiftDay", 0, kMaxCount};
-constexpr Number kLastFreeDay{"LastFreeDay", 0, kMaxCount};
-constexpr Number kFreeCount{"todyFreeCount", CommonFunc::kFreeGoodsSoldOut, kMaxCount};
 
 constexpr NumberById kBestStars{"bestStars", kMaxStars};
 constexpr NumberById kBestScore{"bestScores", kMaxCount};
@@ -77,7 +93,32 @@ constexpr FlagById kPetOwned{"PetIsUnLocked"};
 constexpr FlagById kPropUsable{"PropIsCanUse"};
 constexpr FlagById kChestOpened{"treasureBox"};
 
+constexpr Number kLastGiftDay{"LastGiftDay", 0, kMaxCount};
+constexpr Number kLastFreeDay{"LastFreeDay", 0, kMaxCount};
+constexpr Number kFreeCount{"todyFreeCount", CommonFunc::kFreeGoodsSoldOut, kMaxCount};
+constexpr Flag kFreeBombUsed{"zhadanFREE"};
+/// The level-start popup's boost slots that the player has reached, by slot.
+constexpr Flag kBoostSlotsOpen[] = {{"huoqiuBTN"}, {"zidanBTN"}, {"jiachangBTN"}, {"jiguangBTN"}};
+
+constexpr Flag kSoundSwitchesSaved{"SetMusic"};
+constexpr Flag kMusicOn{"musicIsPlaying"};
+constexpr Flag kEffectsOn{"effectIsPlaying"};
+
+// The stocks of boosts for coming levels, under the names in `beginPropKeys`, and the statistics' counts
+// are counts from 0 to `kMaxCount`.
+
 }  // namespace
+
+const CommonFunc::BeginPropKeys CommonFunc::beginPropKeys{
+    .huoqiu = "huoqiu",
+    .defen = "defen",
+    .gaofen = "gaofen",
+    .jinbi = "jinbi",
+    .fuhuo = "fuhuo",
+    .jiachang = "jiachang",
+    .zidan = "zidanBegin",
+    .jiguang = "jiguang",
+};
 
 bool CommonFunc::getValue(const std::string& key) {
     return store().getBool(key);
@@ -101,10 +142,10 @@ void CommonFunc::saveBeginProp(const std::string& name, int stock) {
 }
 
 bool CommonFunc::isFirstGame() {
-    return store().getBool(kStartedBeforeKey);
+    return kStartedBefore.load();
 }
 void CommonFunc::saveFirstGameTrue() {
-    store().setBool(kStartedBeforeKey, true);
+    kStartedBefore.save(true);
 }
 
 int CommonFunc::loadCurGuideType() {
@@ -133,6 +174,27 @@ int CommonFunc::getTili() {
 }
 void CommonFunc::saveTili(int stamina) {
     kStamina.save(stamina);
+}
+
+int CommonFunc::loadStaminaTickDay() {
+    return kLastTickDay.load();
+}
+void CommonFunc::saveStaminaTickDay(int day) {
+    kLastTickDay.save(day);
+}
+
+int CommonFunc::loadStaminaTickSecond() {
+    return kLastTickSecond.load();
+}
+void CommonFunc::saveStaminaTickSecond(int second) {
+    kLastTickSecond.save(second);
+}
+
+int CommonFunc::loadStaminaCountdown() {
+    return kCountdown.load();
+}
+void CommonFunc::saveStaminaCountdown(int seconds) {
+    kCountdown.save(seconds);
 }
 
 int CommonFunc::loadCurrentLevel() {
@@ -273,4 +335,35 @@ bool CommonFunc::isChestOpened(int chest) {
 }
 void CommonFunc::saveChestOpened(int chest) {
     kChestOpened.save(chest, true);
+}
+
+bool CommonFunc::isFreeBombUsed() {
+    return kFreeBombUsed.load();
+}
+void CommonFunc::saveFreeBombUsed() {
+    kFreeBombUsed.save(true);
+}
+
+bool CommonFunc::isBoostSlotOpen(int slot) {
+    return kBoostSlotsOpen[slot].load();
+}
+void CommonFunc::saveBoostSlotOpen(int slot) {
+    kBoostSlotsOpen[slot].save(true);
+}
+
+bool CommonFunc::areSoundSwitchesSaved() {
+    return kSoundSwitchesSaved.load();
+}
+void CommonFunc::saveSoundSwitchesSaved() {
+    kSoundSwitchesSaved.save(true);
+}
+bool CommonFunc::isMusicOn() {
+    return kMusicOn.load();
+}
+bool CommonFunc::areEffectsOn() {
+    return kEffectsOn.load();
+}
+void CommonFunc::saveSoundSwitches(bool music, bool effects) {
+    kMusicOn.save(music);
+    kEffectsOn.save(effects);
 }

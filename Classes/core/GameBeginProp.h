@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonFunc.h"
+
 /// The boosts that the player holds for coming levels. An add may be negative; it saves the stock, which
 /// never falls below 0. The hub owns it.
 class GameBeginProp {
@@ -32,12 +34,12 @@ private:
         void add(int amount);
     };
 
-    Stock huoqiu{"huoqiu"};      ///< Fire ball.
-    Stock defen{"defen"};        ///< Score bonus.
-    Stock gaofen{"gaofen"};      ///< Higher score bonus.
-    Stock jinbi{"jinbi"};        ///< Gold bonus.
-    Stock fuhuo{"fuhuo"};        ///< Revive.
-    Stock jiachang{"jiachang"};  ///< Long paddle.
-    Stock zidan{"zidanBegin"};   ///< Bullets.
-    Stock jiguang{"jiguang"};    ///< Laser.
+    Stock huoqiu{CommonFunc::beginPropKeys.huoqiu};      ///< Fire ball.
+    Stock defen{CommonFunc::beginPropKeys.defen};        ///< Score bonus.
+    Stock gaofen{CommonFunc::beginPropKeys.gaofen};      ///< Higher score bonus.
+    Stock jinbi{CommonFunc::beginPropKeys.jinbi};        ///< Gold bonus.
+    Stock fuhuo{CommonFunc::beginPropKeys.fuhuo};        ///< Revive.
+    Stock jiachang{CommonFunc::beginPropKeys.jiachang};  ///< Long paddle.
+    Stock zidan{CommonFunc::beginPropKeys.zidan};        ///< Bullets.
+    Stock jiguang{CommonFunc::beginPropKeys.jiguang};    ///< Laser.
 };

@@ -1,32 +1,23 @@
 #include "core/ManageMusic.h"
 
+#include "core/CommonFunc.h"
 #include "core/MyGame.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/Store.h"
 
 using namespace engine;
 
-namespace {
-
-constexpr const char* kSwitchesSavedKey = "SetMusic";
-constexpr const char* kMusicKey = "musicIsPlaying";
-constexpr const char* kEffectsKey = "effectIsPlaying";
-
-}  // namespace
-
 ManageMusic::ManageMusic() {
-    if (store().getBool(kSwitchesSavedKey)) {
-        musicState = store().getBool(kMusicKey);
-        effectState = store().getBool(kEffectsKey);
+    if (CommonFunc::areSoundSwitchesSaved()) {
+        musicState = CommonFunc::isMusicOn();
+        effectState = CommonFunc::areEffectsOn();
     } else {
         saveSwitches();
-        store().setBool(kSwitchesSavedKey, true);
+        CommonFunc::saveSoundSwitchesSaved();
     }
 }
 
 void ManageMusic::saveSwitches() const {
-    store().setBool(kMusicKey, musicState);
-    store().setBool(kEffectsKey, effectState);
+    CommonFunc::saveSoundSwitches(musicState, effectState);
 }
 
 void ManageMusic::stopBGMusic() {

@@ -3,19 +3,11 @@
 
 #include "core/CommonFunc.h"
 #include "core/MyGame.h"
-#include "engine/io/Store.h"
-
-using engine::store;
 
 namespace {
 
 /// While the game is away, every point after the one under way takes this long.
 constexpr int kOfflineStaminaSeconds = 600;
-constexpr int kLastSecondOfDay = 24 * 60 * 60 - 1;
-
-constexpr const char* kLastTickDayKey = "CurrentDay";
-constexpr const char* kLastTickSecondKey = "CurrentSec";
-constexpr const char* kCountdownKey = "TiliShengyuTime";
 
 int clampedSum(int balance, int delta, int cap) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + delta, 0, cap));
@@ -105,22 +97,22 @@ void MyGame::catchUpStamina(int secondsAway) {
 }
 
 void MyGame::saveCurrentTime() {
-    store().setInt(kLastTickDayKey, CommonFunc::getCurrentDay());
-    store().setInt(kLastTickSecondKey, CommonFunc::getCurrentSec());
+    CommonFunc::saveStaminaTickDay(CommonFunc::getCurrentDay());
+    CommonFunc::saveStaminaTickSecond(CommonFunc::getCurrentSec());
 }
 
 int MyGame::getDayLastDay() const {
-    return store().getInt(kLastTickDayKey);
+    return CommonFunc::loadStaminaTickDay();
 }
 
 int MyGame::getDayLastSec() const {
-    return std::clamp(store().getInt(kLastTickSecondKey), 0, kLastSecondOfDay);
+    return CommonFunc::loadStaminaTickSecond();
 }
 
 void MyGame::saveTiliTime(int seconds) {
-    store().setInt(kCountdownKey, seconds);
+    CommonFunc::saveStaminaCountdown(seconds);
 }
 
 int MyGame::getTiliTime() const {
-    return std::clamp(store().getInt(kCountdownKey), 0, kOfflineStaminaSeconds);
+    return CommonFunc::loadStaminaCountdown();
 }

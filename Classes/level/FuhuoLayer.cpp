@@ -15,7 +15,6 @@ constexpr Vec2 kFuseTip{285, 643};
 constexpr Vec2 kCaptionOffset{0, -20};
 constexpr int kSparksZ = 5;
 
-constexpr const char* kFreeBombUsedKey = "zhadanFREE";
 constexpr const char* kHintName = "ZHADANFREE";
 constexpr int kHintZ = 999;
 
@@ -24,7 +23,7 @@ constexpr int kTipOutOfLives = 1203;
 constexpr int kTipTooFewDiamonds = 1502;
 
 bool isBombFree() {
-    return !CommonFunc::getValue(kFreeBombUsedKey);
+    return !CommonFunc::isFreeBombUsed();
 }
 
 int bombPrice() {
@@ -97,7 +96,7 @@ void FuhuoLayer::buyBoomCallBack() {
     playClick();
     const SavedTogether purchase;
     if (!scene_ || !pay(bombPrice())) return;
-    CommonFunc::setValueForKey(kFreeBombUsedKey, true);
+    CommonFunc::saveFreeBombUsed();
     boom();
 }
 

@@ -23,17 +23,16 @@ struct Boost {
     int diamonds;
     int gold;
     int firstLevel;
-    const char* unlockKey;
     const char* clickEvent;
     const char* buyEvent;
     void (GameBeginProp::*addToStock)(int);
 };
 /// By slot, which is also the movement of the boost's icon.
 constexpr Boost kBoosts[TaskLayer::kSlotCount] = {
-    {10140, 17045, 30, 0, 2, "huoqiuBTN", "clickhuoqiu", "Buyhuoqiu", &GameBeginProp::addHuoQiu},
-    {11913, 17049, 10, 0, 4, "zidanBTN", "clickzidan", "BuyZiDan", &GameBeginProp::addZiDan},
-    {11610, 17042, 20, 0, 6, "jiachangBTN", "clickjiachang", "BuyJiaChang", &GameBeginProp::addjiachang},
-    {10144, 22630, 0, 800, 8, "jiguangBTN", "clickjinbi", "BuyJinBi", &GameBeginProp::addJinBi},
+    {10140, 17045, 30, 0, 2, "clickhuoqiu", "Buyhuoqiu", &GameBeginProp::addHuoQiu},
+    {11913, 17049, 10, 0, 4, "clickzidan", "BuyZiDan", &GameBeginProp::addZiDan},
+    {11610, 17042, 20, 0, 6, "clickjiachang", "BuyJiaChang", &GameBeginProp::addjiachang},
+    {10144, 22630, 0, 800, 8, "clickjinbi", "BuyJinBi", &GameBeginProp::addJinBi},
 };
 /// The order in which purchases are reported.
 constexpr int kBuyOrder[] = {0, 3, 2, 1};
@@ -63,10 +62,10 @@ void TaskLayer::initPropBtn() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const Boost& boost = kBoosts[slot];
         if (hub()->currentLevel >= boost.firstLevel) {
-            CommonFunc::setValueForKey(boost.unlockKey, true);
+            CommonFunc::saveBoostSlotOpen(slot);
             newest = slot;
         }
-        if (!CommonFunc::getValue(boost.unlockKey)) setBtnLock(slot);
+        if (!CommonFunc::isBoostSlotOpen(slot)) setBtnLock(slot);
     }
     if (newest) hub()->createNewbieGuide(NewbieGuide::firstStepOf(*newest));
 }
