@@ -105,6 +105,13 @@ public:
     /// Also unlocks the level.
     void setCurrentLevel(int level);
     void addCurrentLevel();
+    /// A won level has opened `level`. When it can be played and lies beyond the best, it becomes the
+    /// best, for the level map to fly its ship to, and the answer is true.
+    bool openBestLevel(int level);
+    /// Whether the level map has a new best level to fly its ship to; it has none after asking.
+    bool takeNewBestLevel();
+    /// The tutorial moves on to `step`, which is saved.
+    void reachGuideStep(NEWBIEGUIDE_TYPE step);
     /// The chapter that holds the level; the last one for a level beyond them all.
     int getMapNum(int level) const;
     void AddStars(int stars);

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <utility>
 
 #include "core/BigLevelDict.h"
 #include "core/CommonFunc.h"
+#include "core/KVRConfigDataDict.h"
 #include "core/ManageMusic.h"
 #include "core/MyGame.h"
 #include "core/MyStatisticsLog.h"
@@ -115,6 +117,25 @@ void MyGame::addCurrentLevel() {
         currentLevel = 1;
     }
     if (GameScene* level = readyGameScene()) level->addCurrentLevel();
+}
+
+bool MyGame::openBestLevel(int level) {
+    const int highest = KVRConfigDataDict::getInstance()->getIntData(KVRConfigDataDict::kHighestLevel);
+    if (level > highest || level <= bestLevel) return false;
+    bestLevel = level;
+    CommonFunc::saveBestLevel(level);
+    MyStatisticsLog::sendLevelChangeLog();
+    newBestLevel = true;
+    return true;
+}
+
+bool MyGame::takeNewBestLevel() {
+    return std::exchange(newBestLevel, false);
+}
+
+void MyGame::reachGuideStep(NEWBIEGUIDE_TYPE step) {
+    previousGuideStep = std::exchange(guideStep, step);
+    CommonFunc::saveCurGuideType(step);
 }
 
 int MyGame::getMapNum(int level) const {

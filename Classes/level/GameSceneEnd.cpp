@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/KVRConfigDataDict.h"
-#include "core/MyStatisticsLog.h"
 #include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "level/FuhuoLayer.h"
@@ -66,7 +64,7 @@ void GameScene::gameVictory() {
 
 void GameScene::showVictory() {
     const SavedTogether results;
-    if (setBestLevel(currentLevel + 1)) hub()->newBestLevel = true;
+    setBestLevel(currentLevel + 1);
     setBestScores(score);
     setBestStars(stars);
     hub()->changePlayerGold(levelGold - paidGold, true);
@@ -100,12 +98,7 @@ void GameScene::deblockProp() {
 }
 
 bool GameScene::setBestLevel(int level) {
-    const int highest = KVRConfigDataDict::getInstance()->getIntData(KVRConfigDataDict::kHighestLevel);
-    if (level > highest || level <= hub()->bestLevel) return false;
-    hub()->bestLevel = level;
-    CommonFunc::saveBestLevel(level);
-    MyStatisticsLog::sendLevelChangeLog();
-    return true;
+    return hub()->openBestLevel(level);
 }
 
 void GameScene::setBestScores(int points) {

@@ -175,7 +175,7 @@ void JiesuanLayer::replayBtnCallBack() {
     replay();
     lockButtons();
     // The player stays with this level, so the ship does not fly on to the next.
-    hub()->newBestLevel = false;
+    hub()->takeNewBestLevel();
 }
 
 void JiesuanLayer::replay() {

@@ -1,7 +1,6 @@
 #include "level/NewbieGuide.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/Screens.h"
 #include "core/TopLayout.h"
@@ -43,11 +42,6 @@ NEWBIEGUIDE_TYPE NewbieGuide::firstStepOf(int slot) {
     return kLessons[slot].firstStep;
 }
 
-void NewbieGuide::reach(NEWBIEGUIDE_TYPE step) {
-    hub()->previousGuideStep = std::exchange(hub()->guideStep, step);
-    CommonFunc::saveCurGuideType(step);
-}
-
 bool NewbieGuide::init() {
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
@@ -56,7 +50,7 @@ bool NewbieGuide::init() {
 
 void NewbieGuide::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
     if (step == kGuideFreeBomb) return addShoudian(kFreeBombButton + hub()->designOffset);
-    reach(step);
+    hub()->reachGuideStep(step);
     for (int slot = 0; slot < std::ssize(kLessons); ++slot) {
         if (step == firstStepOf(slot)) addBeginProp(slot);
         if (step == firstStepOf(slot) + 1) addBeginGame();

@@ -14,8 +14,6 @@ public:
     /// Each slot of the level-start popup, counted from 0, has a lesson of three steps.
     static NEWBIEGUIDE_TYPE firstStepOf(int slot);
     static NEWBIEGUIDE_TYPE lastStepOf(int slot) { return firstStepOf(slot) + 2; }
-    /// Makes it the current step, and saves that.
-    static void reach(NEWBIEGUIDE_TYPE step);
 
     /// Builds the step and, unless it is the free bomb's hint, saves it as reached.
     void createNewbieGuide(NEWBIEGUIDE_TYPE step);

@@ -106,7 +106,7 @@ void TaskLayer::giveTutorialGift() {
             continue;
         costGolds -= boost.gold;
         costDiamonds -= boost.diamonds;
-        return NewbieGuide::reach(lastStep);
+        return hub()->reachGuideStep(lastStep);
     }
 }
 

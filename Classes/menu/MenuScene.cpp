@@ -170,7 +170,7 @@ void MenuScene::changeToChooseLevel(int map) {
     chooseLevel->setMapNum(map);
     chooseLevel->refreshPetBtn();
     chooseLevel->refreshRoleBtn();
-    if (std::exchange(hub()->newBestLevel, false)) chooseLevel->enterLevel(hub()->bestLevel);
+    if (hub()->takeNewBestLevel()) chooseLevel->enterLevel(hub()->bestLevel);
     chooseLevel->decideMapPos(hub()->currentLevel);
     makeCurrent(LevelMap);
 }
