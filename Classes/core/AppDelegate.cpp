@@ -38,9 +38,7 @@ bool AppDelegate::finishLaunching() {
     director().setVisibleSize(designSizeFor(director().framePixels()));
 
     MyGame* game = hub();
-    game->visibleSize = director().visibleSize();
-    game->visibleCenter = game->visibleSize.center();
-    game->designOffset = game->visibleCenter - kDesignSize.center();
+    game->placeDesignBox(director().visibleSize());
     game->loadSRC();
     game->changeToMenuScene();
     game->getMenuScene()->changeToMenuLayer();
@@ -53,7 +51,7 @@ void AppDelegate::enterBackground() {
     const ManageMusic* sound = hub()->getManageMusic();
     if (sound->getMusicState()) audio().pauseMusic();
     if (sound->getEffectState()) audio().setEffectsVolume(0);
-    if (hub()->levelRunning) hub()->pauseLevel();
+    if (hub()->isLevelRunning()) hub()->pauseLevel();
 }
 
 void AppDelegate::enterForeground() {
@@ -63,5 +61,5 @@ void AppDelegate::enterForeground() {
     const ManageMusic* sound = hub()->getManageMusic();
     if (sound->getMusicState()) audio().resumeMusic();
     if (sound->getEffectState()) audio().setEffectsVolume(1);
-    hub()->staminaResync = true;
+    hub()->resyncStamina();
 }

@@ -34,7 +34,7 @@ std::tm localNow() {
 }
 
 Vec2 ratioToDesignBox() {
-    const Size visible = hub()->visibleSize;
+    const Size visible = hub()->getVisibleSize();
     return {visible.width / kDesignWidth, visible.height / kDesignHeight};
 }
 
@@ -138,7 +138,7 @@ Sprite* CommonFunc::getTips(const std::string& text, float seconds) {
     Sprite* toast = Sprite::create("ui/game/tips.png");
     toast->setName(kToastName);
     toast->setScaleY(kToastSquash);
-    toast->setPosition(hub()->visibleCenter);
+    toast->setPosition(hub()->getVisibleCenter());
 
     Label* label = toast->addChild(Label::create(text, kToastStyle));
     label->setPosition(toast->size().center());

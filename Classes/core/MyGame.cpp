@@ -117,6 +117,36 @@ std::string MyGame::WStrToUTF8(const std::wstring& text) {
     return result;
 }
 
+void MyGame::placeDesignBox(Size visible) {
+    visibleSize = visible;
+    visibleCenter = visibleSize.center();
+    designOffset = visibleCenter - kDesignSize.center();
+}
+
+void MyGame::moveOnToScreen(CurrentLayerTag screen) {
+    previousLayer = std::exchange(currentLayer, screen);
+}
+
+void MyGame::startScreensAt(CurrentLayerTag screen) {
+    previousLayer = currentLayer = screen;
+}
+
+void MyGame::taskLayerOpened(TaskLayer* popup) {
+    taskLayer = popup;
+}
+
+void MyGame::taskLayerClosed(const TaskLayer* popup) {
+    if (taskLayer == popup) taskLayer = nullptr;
+}
+
+void MyGame::giftLayerOpened(GiftLayer* popup) {
+    giftLayer = popup;
+}
+
+void MyGame::turnTableLayerOpened(ErnieLayer* popup) {
+    turnTableLayer = popup;
+}
+
 void MyGame::removeTaskLayer() {
     if (taskLayer) taskLayer->closeAction();
 }

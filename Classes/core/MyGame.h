@@ -37,9 +37,10 @@ constexpr int kFullStamina = 5;
 constexpr int kStaminaSeconds = 300;
 constexpr int kFirstStartStamina = 10;
 
-/// The hub: the player's state, the controller of the current scene and the open popups. Read its
-/// fields freely; change what is saved through its operations, each of which saves before it returns.
-/// An operation that is given an id out of range logs it and changes nothing.
+/// The hub: the player's state, the controller of the current scene and the open popups. Others read its
+/// state through the accessors and change it only through its operations; those that change what is
+/// saved save it before they return. An operation that is given an id out of range logs it and changes
+/// nothing.
 class MyGame : public engine::Object {
 public:
     /// The first call creates the hub, which then lives as long as the application.
@@ -58,6 +59,8 @@ public:
 
     /// The coin sound.
     void playEffect();
+    /// A music switch of the hub's own, apart from the player's in `ManageMusic`, which is the one that
+    /// the game follows.
     void setSoundIsOn(bool on);
     bool getSoundIsOn() const { return soundIsOn_; }
     void setBackBtnEnable(bool enabled) { backKeyEnabled = enabled; }
@@ -161,17 +164,14 @@ public:
     float addLoadingLayer_yun();
     float addLoadingLayer_feiChuan(int direction);
 
-    // The screen, in design units.
-    engine::Size visibleSize;
-    engine::Vec2 designOffset;  ///< The corner of the design box within the visible area.
-    engine::Vec2 visibleCenter;
-    float transitionTime = 0.5f;
+    // What the player has and has done. Each is loaded at the start and changed by the operations above.
 
-    int gold = 0;
-    int diamonds = 0;
-    int stamina = kFirstStartStamina;  ///< Until the first tick has loaded it.
-    int staminaCountdown = kStaminaSeconds;
-    bool staminaResync = true;  ///< The next tick credits the time spent away.
+    int getGold() const { return gold; }
+    int getDiamonds() const { return diamonds; }
+    int getStamina() const { return stamina; }
+    int getStaminaCountdown() const { return staminaCountdown; }
+    /// The next stamina tick credits the time that the game was away.
+    void resyncStamina() { staminaResync = true; }
     /// What a prize has credited and saved while its icon is still on its way to the top bar. The bar
     /// leaves it out of its figures, and the stamina clock runs as if it had not come, until it lands.
     struct Unshown {
@@ -189,6 +189,130 @@ public:
             return *this += {-less.gold, -less.diamonds, -less.stamina};
         }
     };
+    const Unshown& getUnshown() const { return unshown; }
+    /// A prize has been credited and saved, and its icon sets off for the bar; and it has landed there.
+    void prizeOnItsWay(const Unshown& prize) { unshown += prize; }
+    void prizeLanded(const Unshown& prize) { unshown -= prize; }
+
+    int getCurrentLevel() const { return currentLevel; }
+    int getBestLevel() const { return bestLevel; }
+    bool getNewBestLevel() const { return newBestLevel; }
+    int getTotalStars() const { return totalStars; }
+    int getCurrentRole() const { return currentRole; }
+    int getCurrentPet() const { return currentPet; }
+    int getTotalRoles() const { return totalRoles; }
+    int getTotalPets() const { return totalPets; }
+    NEWBIEGUIDE_TYPE getGuideStep() const { return guideStep; }
+
+    // Indexed by id - 1, then by upgrade level.
+    const std::array<bool, kRoleCount>& getRoleCanBuy() const { return roleCanBuy; }
+    const std::array<int, kRoleCount>& getRoleLevel() const { return roleLevel; }
+    const std::array<int, kPetCount>& getPetTime() const { return petTime; }
+    const std::array<int, kPropTypeCount>& getPropLevel() const { return propLevel; }
+    const std::array<std::array<float, kMaxPropLevel + 1>, kPropTypeCount>& getPropEffect() const {
+        return propEffect;
+    }
+    GameBeginProp* getBeginProp() const { return beginProp.get(); }
+
+    // The screen, in design units, known once the launch has called `placeDesignBox`.
+
+    /// Keeps the visible area, and puts the design box in its middle.
+    void placeDesignBox(engine::Size visible);
+    engine::Size getVisibleSize() const { return visibleSize; }
+    /// The corner of the design box within the visible area.
+    engine::Vec2 getDesignOffset() const { return designOffset; }
+    engine::Vec2 getVisibleCenter() const { return visibleCenter; }
+    float getTransitionTime() const { return transitionTime; }
+
+    // The screen that has the input, set by the scene controllers.
+
+    CurrentLayerTag getCurrentLayer() const { return currentLayer; }
+    void enterScreen(CurrentLayerTag screen) { currentLayer = screen; }
+    /// The same, and remembers the one before.
+    void moveOnToScreen(CurrentLayerTag screen);
+    /// The first screen of a scene, with none before it.
+    void startScreensAt(CurrentLayerTag screen);
+    bool isLevelRunning() const { return levelRunning; }
+    /// The level is played, or paused, by its controller.
+    void levelPlays() { levelRunning = true; }
+    void levelPauses() { levelRunning = false; }
+
+    // The popups that are open, or null. Whoever opens one hands it over here; the pointer clears itself
+    // when the popup goes.
+
+    NewbieGuide* getGuideLayer() const { return guideLayer; }
+    TaskLayer* getTaskLayer() const { return taskLayer; }
+    engine::Layer* getAboutLayer() const { return aboutLayer; }
+    GiftLayer* getGiftLayer() const { return giftLayer; }
+    ErnieLayer* getTurnTableLayer() const { return turnTableLayer; }
+    void taskLayerOpened(TaskLayer* popup);
+    /// Forgets the popup, if it is the open one, once it has closed.
+    void taskLayerClosed(const TaskLayer* popup);
+    void giftLayerOpened(GiftLayer* popup);
+    void turnTableLayerOpened(ErnieLayer* popup);
+
+    // The host.
+
+    bool getShowGameCenter() const { return showGameCenter; }
+    /// The host has said that it has a game centre: its buttons show from now on.
+    void enableGameCenter() { showGameCenter = true; }
+    bool isLoggedIn() const { return loggedIn; }
+    /// What the advertisement that is asked for next will pay, once the host says that it has been seen.
+    void rememberAdReward(const ExchangeInfo* row) { pendingExchangeInfo = row; }
+    void rememberAdReward(const TreasureBoxInfo* chest) { pendingTreasureInfo = chest; }
+    /// Counts a results screen. True on every third, the time for an interstitial, when it starts again.
+    bool countResultsScreen();
+
+private:
+    friend struct MyGameSeam;
+
+    MyGame();
+    ~MyGame() override;
+    void init();
+
+    void initGoldDiamonds();
+    /// The stamina tick, once a second.
+    void huifuTili();
+    /// Credits the stamina that came back while the game was away.
+    void initTili();
+    void catchUpStamina(int secondsAway);
+    void saveCurrentTime();
+    int getDayLastDay() const;
+    int getDayLastSec() const;
+    void saveTiliTime(int seconds);
+    int getTiliTime() const;
+
+    void loadProgress();
+    void initGameProp();
+    void initupPropPay();
+    void initPropLevel();
+    void initBeginProp();
+    void initRoleLevel();
+    void initPetData();
+    void initRoleIsCanBuy();
+
+    // Scene switching (menu/MyGameScenes.cpp). The old scene's nodes stay on screen until the new scene
+    // replaces them.
+    void dropControllers();
+    MenuScene* replaceWithMenu();
+    GameScene* replaceWithLevel();
+
+    /// False when the type has a reward and none is pending.
+    bool grantAdReward(int type);
+    void grantChest(const TreasureBoxInfo& chest);
+    void countAd();
+
+    // The screen, in design units.
+    engine::Size visibleSize;
+    engine::Vec2 designOffset;  ///< The corner of the design box within the visible area.
+    engine::Vec2 visibleCenter;
+    float transitionTime = 0.5f;
+
+    int gold = 0;
+    int diamonds = 0;
+    int stamina = kFirstStartStamina;  ///< Until the first tick has loaded it.
+    int staminaCountdown = kStaminaSeconds;
+    bool staminaResync = true;  ///< The next tick credits the time spent away.
     Unshown unshown;
 
     int currentLevel = 1;
@@ -218,7 +342,6 @@ public:
 
     /// Owned, because a tutorial layer may wait for its popup to open. Every scene switch removes it.
     engine::Ptr<NewbieGuide> guideLayer;
-    // Whoever opens one of these popups stores it here. The pointer clears itself when the popup goes.
     engine::Weak<TaskLayer> taskLayer;
     engine::Weak<engine::Layer> aboutLayer;
     engine::Weak<GiftLayer> giftLayer;
@@ -230,45 +353,14 @@ public:
     /// What the advertisement that was last asked for will pay. They stay set once it has.
     const ExchangeInfo* pendingExchangeInfo = nullptr;
     const TreasureBoxInfo* pendingTreasureInfo = nullptr;
-    int freeAdCount = -1;
-    int resultCount = 0;  ///< Results screens since the last interstitial.
+    int freeAdCount = -1;  ///< A working copy of the day's count in the save, which is the one that lasts.
+    int resultCount = 0;   ///< Results screens since the last interstitial.
 
     std::unique_ptr<ManageMusic> manageMusic;
     std::unique_ptr<GameBeginProp> beginProp;
     /// At most one of the two exists.
     std::unique_ptr<GameScene> gameScene;
     std::unique_ptr<MenuScene> menuScene;
-
-private:
-    MyGame();
-    ~MyGame() override;
-    void init();
-
-    void initGoldDiamonds();
-    /// The stamina tick, once a second.
-    void huifuTili();
-    /// Credits the stamina that came back while the game was away.
-    void initTili();
-    void catchUpStamina(int secondsAway);
-    void saveCurrentTime();
-    int getDayLastDay() const;
-    int getDayLastSec() const;
-    void saveTiliTime(int seconds);
-    int getTiliTime() const;
-
-    void loadProgress();
-    void initGameProp();
-    void initupPropPay();
-    void initPropLevel();
-    void initBeginProp();
-    void initRoleLevel();
-    void initPetData();
-    void initRoleIsCanBuy();
-
-    /// False when the type has a reward and none is pending.
-    bool grantAdReward(int type);
-    void grantChest(const TreasureBoxInfo& chest);
-    void countAd();
 
     static inline MyGame* instance_ = nullptr;
     /// Stamina comes back by the clock on the wall, also while a level runs in slow motion.

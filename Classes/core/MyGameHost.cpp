@@ -12,11 +12,13 @@
 namespace {
 
 constexpr int kDailyAdLimitTip = 9998;
+constexpr int kResultsPerInterstitial = 3;
 
 /// Null until the scene has made its store.
 StoreLayer* storeOf(const MyGame& game) {
-    if (game.menuScene) return game.menuScene->storeLayer;
-    return game.gameScene ? game.gameScene->storeLayer.get() : nullptr;
+    if (const MenuScene* menu = game.getMenuScene()) return menu->storeLayer;
+    const GameScene* level = game.getGameScene();
+    return level ? level->storeLayer.get() : nullptr;
 }
 
 }  // namespace
@@ -27,6 +29,12 @@ void MyGame::isShowGameCenter() {
 
 void MyGame::isLogin() {
     OpenOtherActivity::askLoggedIn(loggedIn);
+}
+
+bool MyGame::countResultsScreen() {
+    if (++resultCount < kResultsPerInterstitial) return false;
+    resultCount = 0;
+    return true;
 }
 
 void MyGame::clickAD(int type) {

@@ -36,7 +36,7 @@ std::string nameOfId(int id) {
 
 void MyStatisticsLog::sendBeginGameTime() {
     sendCounted("beginGame");
-    send("currentDiamond", std::to_string(MyGame::getInstance()->diamonds));
+    send("currentDiamond", std::to_string(MyGame::getInstance()->getDiamonds()));
 }
 
 void MyStatisticsLog::sendFinishLaunchingTime() {

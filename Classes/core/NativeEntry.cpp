@@ -22,7 +22,7 @@ MenuScene* runningMenu() {
 }
 
 void backInMenu(MenuScene& menu) {
-    switch (hub()->currentLayer) {
+    switch (hub()->getCurrentLayer()) {
         case CurrentLayerTag::Props:
         case CurrentLayerTag::Settings:
         case CurrentLayerTag::LevelMap:
@@ -47,20 +47,21 @@ void nativeInit(const std::string& url, const std::string& extraParams, const st
 bool backIsLeftToHost() {
     if (!isRunning()) return true;
     const MyGame* game = hub();
-    return game->backKeyEnabled && !game->taskLayer && !game->guideLayer && !game->aboutLayer &&
-           game->readyMenuScene() && game->currentLayer == CurrentLayerTag::Title;
+    return game->getBackBtnEnable() && !game->getTaskLayer() && !game->getGuideLayer() &&
+           !game->getAboutLayer() && game->readyMenuScene() &&
+           game->getCurrentLayer() == CurrentLayerTag::Title;
 }
 
 int nativeBack() {
     if (backIsLeftToHost()) return kBackLeftToHost;
     MyGame* game = hub();
-    if (!game->backKeyEnabled || game->taskLayer || game->guideLayer) return kBackHandled;
+    if (!game->getBackBtnEnable() || game->getTaskLayer() || game->getGuideLayer()) return kBackHandled;
 
-    if (game->aboutLayer) {
+    if (game->getAboutLayer()) {
         game->removeAboutLayer();
     } else if (MenuScene* menu = game->readyMenuScene()) {
         backInMenu(*menu);
-    } else if (game->currentLayer == CurrentLayerTag::Playing) {
+    } else if (game->getCurrentLayer() == CurrentLayerTag::Playing) {
         game->pauseLevel();
     }
     return kBackHandled;
@@ -71,7 +72,7 @@ void nativePause() {
     director().stopAnimation();
     audio().pauseMusic();
     audio().pauseEffects();
-    if (hub()->levelRunning) hub()->pauseLevel();
+    if (hub()->isLevelRunning()) hub()->pauseLevel();
 }
 
 void nativeResume() {
@@ -94,7 +95,7 @@ void nativeExit() {
 }
 
 void setShowFenzary() {
-    if (isRunning()) hub()->showGameCenter = true;
+    if (isRunning()) hub()->enableGameCenter();
 }
 
 void clickAD(int type) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kMainActivity = "com/wbm/sdk/main/MainActivity";
 constexpr const char* kInteraction = "com/wbm/sdk/main/CplusAndJavaInteraction";
-constexpr int kResultsPerInterstitial = 3;
 
 bool hostHas(const HostMethod& method) {
     const bool exists = host().has(method);
@@ -41,10 +40,7 @@ void OpenOtherActivity::toAdActivity(int type) {
 }
 
 void OpenOtherActivity::addResultCount() {
-    int& count = MyGame::getInstance()->resultCount;
-    if (++count < kResultsPerInterstitial) return;
-    toAdActivity(kAdInterstitial);
-    count = 0;
+    if (MyGame::getInstance()->countResultsScreen()) toAdActivity(kAdInterstitial);
 }
 
 void OpenOtherActivity::toShareActivity() {

@@ -58,7 +58,7 @@ void playMusic(const char* path, bool loop) {
 Panel* addCenteredLayout(Node* parent, std::string_view file, int z) {
     Panel* layout = layouts().load(file);
     layout->setAnchor(kCenter);
-    layout->setPosition(hub()->visibleCenter);
+    layout->setPosition(hub()->getVisibleCenter());
     return parent->addChild(layout, z);
 }
 
@@ -82,10 +82,11 @@ void runAfter(Node* node, float seconds, std::function<void()> function) {
 
 void setUpGameCenterButton(Button* button) {
     onTap(button, OpenOtherActivity::toGameCenterBtn);
-    button->shift(hub()->designOffset);
-    button->setVisible(hub()->showGameCenter);
+    button->shift(hub()->getDesignOffset());
+    button->setVisible(hub()->getShowGameCenter());
     // The host may switch it on long after the screen was built.
-    button->timers().everyFrame("followHost", [button](float) { button->setVisible(hub()->showGameCenter); });
+    button->timers().everyFrame("followHost",
+                                [button](float) { button->setVisible(hub()->getShowGameCenter()); });
 }
 
 const std::string& tipText(int id) {
@@ -118,7 +119,7 @@ void tellOfSavingTrouble() {
     if (!scene) return;
     const Store::Trouble trouble = store().takeTrouble();
     if (trouble == Store::Trouble::None) return;
-    if (hub()->levelRunning) {
+    if (hub()->isLevelRunning()) {
         showToast(tipOf(trouble));
     } else {
         showNotice(scene, &closer, tipText(tipOf(trouble)), kTroubleNoticeZ);

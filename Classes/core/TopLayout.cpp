@@ -42,7 +42,7 @@ constexpr int kHeartBurstZ = 2000;
 bool TopLayout::init() {
     setSwallowsTouches(false);
     barLayout = addCenteredLayout(this, "Big/jinbiHEzuanshi.ExportJson");
-    barLayout->setY(hub()->visibleSize.height - kDesignHeight / 2);
+    barLayout->setY(hub()->getVisibleSize().height - kDesignHeight / 2);
     initButtons();
     initCounters();
     initPetButton();
@@ -55,7 +55,7 @@ bool TopLayout::init() {
 void TopLayout::initButtons() {
     for (const BuyButton& buy : kBuyButtons) {
         Button* button = barLayout->child<Button>(buy.tag);
-        button->shift({buy.side * hub()->designOffset.x, 0});
+        button->shift({buy.side * hub()->getDesignOffset().x, 0});
         onTap(button, [&buy] {
             playSound(buy.sound);
             hub()->openStore(buy.page);
@@ -98,13 +98,13 @@ void TopLayout::updateRefreshLabel() {
 }
 
 void TopLayout::refreshLabel() {
-    goldLabel->setNumber(hub()->gold - hub()->unshown.gold);
-    diamondLabel->setNumber(hub()->diamonds - hub()->unshown.diamonds);
+    goldLabel->setNumber(hub()->getGold() - hub()->getUnshown().gold);
+    diamondLabel->setNumber(hub()->getDiamonds() - hub()->getUnshown().diamonds);
 }
 
 void TopLayout::refreshStamina() {
-    const int stamina = hub()->stamina - hub()->unshown.stamina;
-    const int seconds = stamina < kFullStamina ? hub()->staminaCountdown : 0;
+    const int stamina = hub()->getStamina() - hub()->getUnshown().stamina;
+    const int seconds = stamina < kFullStamina ? hub()->getStaminaCountdown() : 0;
     staminaTimeText->setText(format("%.2d:%.2d", seconds / 60, seconds % 60));
     staminaLabel->setNumber(stamina);
 }

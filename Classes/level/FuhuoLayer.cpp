@@ -116,7 +116,7 @@ void FuhuoLayer::replayBtnCallBack() {
 }
 
 bool FuhuoLayer::pay(int price) {
-    if (hub()->diamonds < price) {
+    if (hub()->getDiamonds() < price) {
         askQuestion(this, this, tipText(kTipTooFewDiamonds));
         return false;
     }

@@ -73,14 +73,14 @@ void GameScene::initTopLayout() {
     topLayout = hidden(TopLayout::create());
     // The bar comes up over the HUD, whose numbers would show between its own.
     hudCover_ = topLayout->addChild(Sprite::create("kit/hud.png"), -1);
-    hudCover_->setSize({hub()->visibleSize.width, hudCover_->size().height});
+    hudCover_->setSize({hub()->getVisibleSize().width, hudCover_->size().height});
     hudCover_->setAnchor({0, 1});
-    hudCover_->setY(hub()->visibleSize.height);
+    hudCover_->setY(hub()->getVisibleSize().height);
 }
 
 void GameScene::BeginGameSchedule() {
     timers_.everyFrame("update", [this](float dt) { update(dt); });
-    hub()->currentLayer = CurrentLayerTag::Playing;
+    hub()->enterScreen(CurrentLayerTag::Playing);
 }
 
 void GameScene::setTimeScale(float scale) {
@@ -97,7 +97,7 @@ bool GameScene::armSlowMotion() {
 
 void GameScene::pauseGame() {
     hub()->setBackBtnEnable(false);
-    hub()->levelRunning = false;
+    hub()->levelPauses();
     gameLayer->pauseGame();
     pauseGridBall();
     holdOpening(true);
@@ -108,7 +108,7 @@ void GameScene::pauseGame() {
 void GameScene::resumGame() {
     if (hasEnded()) return;
     hub()->setBackBtnEnable(true);
-    hub()->levelRunning = true;
+    hub()->levelPlays();
     resumeGridBall();
     holdOpening(false);
     gameLayer->resumGame();

@@ -37,7 +37,7 @@ constexpr Vec2 kSpread[kMostTargetsShown] = {{0, 28}, {28, -20}, {-28, -20}};
 constexpr float kSpreadGrowth = 1.2f;
 
 Vec2 offScreen(float side) {
-    return kMiddle + Vec2{side * (hub()->visibleSize.width / 2 + kOffScreen), 0};
+    return kMiddle + Vec2{side * (hub()->getVisibleSize().width / 2 + kOffScreen), 0};
 }
 
 /// The node slides in from the left, stays a moment and then does `leave`.
@@ -66,7 +66,7 @@ void GameScene::addTargetLayer() {
         if (self) self->transformTargetGrid(kSlideSeconds);
     });
     present(goalPanel_, kPanelZ,
-            together(moveTo(kSlideSeconds, kPanelCorner + Vec2{0, hub()->designOffset.y}),
+            together(moveTo(kSlideSeconds, kPanelCorner + Vec2{0, hub()->getDesignOffset().y}),
                      scaleTo(kSlideSeconds, kPanelCornerScale), std::move(spread)));
 }
 

@@ -70,7 +70,7 @@ void GameScene::propIncreaseBallNum() {
         source.delta = first.x == 0 ? Vec2{-1, 1} : Vec2{1, -1};
         first = {1, 1};
     }
-    for (Vec2 direction : splitDirections(first, hub()->propLevel[kPropExtraBalls - 1])) {
+    for (Vec2 direction : splitDirections(first, hub()->getPropLevel()[kPropExtraBalls - 1])) {
         addSingleBall(source, direction);
     }
 }

@@ -24,11 +24,11 @@ constexpr int kResultsZ = 9999;
 constexpr float kBonusDelay = 0.5f;
 
 void moveOnTo(CurrentLayerTag screen) {
-    hub()->previousLayer = std::exchange(hub()->currentLayer, screen);
+    hub()->moveOnToScreen(screen);
 }
 
 void showMapOfCurrentLevel() {
-    hub()->getMenuScene()->changeToChooseLevel(hub()->getMapNum(hub()->currentLevel));
+    hub()->getMenuScene()->changeToChooseLevel(hub()->getMapNum(hub()->getCurrentLevel()));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void GameScene::changeToFuhuoLayer() {
     fuhuoLayer->setVisible(true);
     fuhuoLayer->changeToBoomLayer();
     topLayout->setVisible(true);
-    hub()->currentLayer = CurrentLayerTag::Revive;
+    hub()->enterScreen(CurrentLayerTag::Revive);
 }
 
 void GameScene::coverField() {
@@ -76,7 +76,7 @@ void GameScene::createJieSuanLayer(bool victory) {
     runAfter(results, kBonusDelay, [results, forScore = scoreFactor, forGold = goldFactor] {
         results->addAddition(forScore, forGold);
     });
-    hub()->currentLayer = CurrentLayerTag::Results;
+    hub()->enterScreen(CurrentLayerTag::Results);
 }
 
 void GameScene::callStoreLayer(STORELAYER_TYPE page) {
@@ -87,7 +87,7 @@ void GameScene::callStoreLayer(STORELAYER_TYPE page) {
     gameLayer->hudRoot->setVisible(false);
     storeLayer->changeToStorePage(page);
     storeLayer->setSwllowLayer(true);
-    hub()->currentLayer = CurrentLayerTag::LevelStore;
+    hub()->enterScreen(CurrentLayerTag::LevelStore);
 }
 
 void GameScene::cancelStoreLayer() {
@@ -96,7 +96,7 @@ void GameScene::cancelStoreLayer() {
     gameLayer->hudRoot->setVisible(true);
     storeLayer->setSwllowLayer(false);
     // Whichever screen lies under the store, the back key has nothing to do on it.
-    hub()->currentLayer = CurrentLayerTag::Results;
+    hub()->enterScreen(CurrentLayerTag::Results);
 }
 
 void GameScene::setTouchLayerEnable(bool enabled) {
@@ -112,11 +112,11 @@ void GameScene::leaveToMap() {
 void GameScene::leaveToLevelStart() {
     hub()->changeMenuSceneTest([] {
         showMapOfCurrentLevel();
-        hub()->getMenuScene()->chooseLevel->addTaskLayer(hub()->currentLevel);
+        hub()->getMenuScene()->chooseLevel->addTaskLayer(hub()->getCurrentLevel());
     });
 }
 
 void GameScene::replay() {
     leaveToLevelStart();
-    hub()->currentLayer = CurrentLayerTag::LeavingLevel;
+    hub()->enterScreen(CurrentLayerTag::LeavingLevel);
 }

@@ -37,13 +37,13 @@ Vec2 halfOf(int width, int height) {
 
 void GameScene::initMap() {
     ready_ = true;
-    hub()->levelRunning = true;
-    currentLevel = hub()->currentLevel;
+    hub()->levelPlays();
+    currentLevel = hub()->getCurrentLevel();
     const StageMapInfo* stage = findStage(currentLevel);
     if (!stage) return;
 
     clearField();
-    roleBonus_ = bonusOf(hub()->currentRole, hub()->roleLevel[hub()->currentRole - 1]);
+    roleBonus_ = bonusOf(hub()->getCurrentRole(), hub()->getRoleLevel()[hub()->getCurrentRole() - 1]);
     initProps();
     initBeginProp();
     setBeginYNormal();
@@ -114,7 +114,7 @@ void GameScene::initProps() {
 }
 
 void GameScene::initBeginProp() {
-    GameBeginProp& stock = *hub()->beginProp;
+    GameBeginProp& stock = *hub()->getBeginProp();
     const auto take = [&stock](int held, void (GameBeginProp::*add)(int)) {
         if (held > 0) (stock.*add)(-1);
         return held > 0;

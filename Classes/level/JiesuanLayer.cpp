@@ -109,11 +109,11 @@ void JiesuanLayer::showOutcome(bool won) {
     }
     for (Node* star : starImages) star->setVisible(won);
     for (int tag : {tag::kDefeatTrim, kRetryButtonTag}) layout->child(tag)->setVisible(!won);
-    initLevels(hub()->currentLevel);
+    initLevels(hub()->getCurrentLevel());
 }
 
 void JiesuanLayer::addRole(int movement, Vec2 point, int z) {
-    Armature* role = layout->addChild(PlayerRole::initRoleArmature(hub()->currentRole), z);
+    Armature* role = layout->addChild(PlayerRole::initRoleArmature(hub()->getCurrentRole()), z);
     role->setPosition(point);
     role->setScale(kRoleScale);
     role->play(movement);

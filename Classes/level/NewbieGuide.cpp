@@ -49,7 +49,7 @@ bool NewbieGuide::init() {
 }
 
 void NewbieGuide::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
-    if (step == kGuideFreeBomb) return addShoudian(kFreeBombButton + hub()->designOffset);
+    if (step == kGuideFreeBomb) return addShoudian(kFreeBombButton + hub()->getDesignOffset());
     hub()->reachGuideStep(step);
     for (int slot = 0; slot < std::ssize(kLessons); ++slot) {
         if (step == firstStepOf(slot)) addBeginProp(slot);
@@ -67,7 +67,7 @@ void NewbieGuide::addBeginGame() {
 
 void NewbieGuide::pointAt(Vec2 designPoint, int handMovement) {
     target = addChild(Sprite::create("daojudonghua/qiu01.png"));
-    target->setPosition(designPoint + hub()->designOffset);
+    target->setPosition(designPoint + hub()->getDesignOffset());
     target->setOpacity(0);
     addShoudian(target->position(), handMovement);
 }
@@ -78,7 +78,7 @@ void NewbieGuide::addShoudian(Vec2 position, int handMovement) {
 
 bool NewbieGuide::onTouchBegan(const Touch& touch) {
     MenuScene* menu = hub()->readyMenuScene();
-    const NEWBIEGUIDE_TYPE step = hub()->guideStep;
+    const NEWBIEGUIDE_TYPE step = hub()->getGuideStep();
     if (!menu || !target || !target->containsWorldPoint(touch.location) || !beginsLesson(step)) return false;
     if (NewbieGuide* next = hub()->createNewbieGuide(step + 1)) menu->topLayout->addChild(next, kZ);
     return false;

@@ -34,12 +34,12 @@ bool TaskLayer::init() {
     layout->run(sequence(popIn(), call([this] { afterBeginAct(); })));
     CommonFunc::addSwllowLayer(layout, kOpeningBlockerZ, kOpeningBlockSeconds);
 
-    Armature* role = layout->addChild(PlayerRole::initRoleArmature(hub()->currentRole), kRoleZ);
+    Armature* role = layout->addChild(PlayerRole::initRoleArmature(hub()->getCurrentRole()), kRoleZ);
     role->setPosition(kRolePlace);
     role->setScale(kRoleScale);
 
     Button* start = layout->child<Button>(kStartButtonTag);
-    beginPos = start->position() + hub()->designOffset;
+    beginPos = start->position() + hub()->getDesignOffset();
     onTap(start, [this] { begin(); });
     onTap(layout->child<Button>(kCloseButtonTag), [this] { close(); });
     initSlots();
@@ -62,7 +62,7 @@ void TaskLayer::initStars(int stars, int number) {
 }
 
 void TaskLayer::afterBeginAct() {
-    if (hub()->guideLayer) addChild(hub()->guideLayer, NewbieGuide::kZ);
+    if (hub()->getGuideLayer()) addChild(hub()->getGuideLayer(), NewbieGuide::kZ);
 }
 
 void TaskLayer::close() {
@@ -79,12 +79,12 @@ void TaskLayer::closeAction() {
 }
 
 void TaskLayer::afterCloseAct() {
-    if (hub()->taskLayer == this) hub()->taskLayer = nullptr;
+    hub()->taskLayerClosed(this);
     removeFromParent();
 }
 
 void TaskLayer::begin() {
-    if (closing_ || !GameScene::findStage(hub()->currentLevel)) return;
+    if (closing_ || !GameScene::findStage(hub()->getCurrentLevel())) return;
     playSound(ManageMusic::soundButtonStart);
     hub()->removeNewBieLayer();
     setButtonsEnabled(false);

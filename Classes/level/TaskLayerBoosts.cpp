@@ -61,7 +61,7 @@ void TaskLayer::initPropBtn() {
     std::optional<int> newest;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const Boost& boost = kBoosts[slot];
-        if (hub()->currentLevel >= boost.firstLevel) {
+        if (hub()->getCurrentLevel() >= boost.firstLevel) {
             CommonFunc::saveBoostSlotOpen(slot);
             newest = slot;
         }
@@ -102,7 +102,8 @@ void TaskLayer::giveTutorialGift() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const Boost& boost = kBoosts[slot];
         const NEWBIEGUIDE_TYPE lastStep = NewbieGuide::lastStepOf(slot);
-        if (!propSelected[slot] || hub()->guideStep >= lastStep || hub()->currentLevel < boost.firstLevel)
+        if (!propSelected[slot] || hub()->getGuideStep() >= lastStep ||
+            hub()->getCurrentLevel() < boost.firstLevel)
             continue;
         costGolds -= boost.gold;
         costDiamonds -= boost.diamonds;
@@ -112,8 +113,8 @@ void TaskLayer::giveTutorialGift() {
 
 void TaskLayer::payDiamondsAndGolds() {
     giveTutorialGift();
-    diamondsShort = hub()->diamonds < costDiamonds;
-    goldsShort = !diamondsShort && hub()->gold < costGolds;
+    diamondsShort = hub()->getDiamonds() < costDiamonds;
+    goldsShort = !diamondsShort && hub()->getGold() < costGolds;
     if (diamondsShort || goldsShort) {
         askQuestion(this, this, tipText(diamondsShort ? kTipTooFewDiamonds : kTipTooLittleGold));
     } else {
@@ -123,7 +124,7 @@ void TaskLayer::payDiamondsAndGolds() {
 
 void TaskLayer::payTiliToBeginGame() {
     if (closing_) return;
-    if (hub()->stamina < 1) {
+    if (hub()->getStamina() < 1) {
         askQuestion(this, this, tipText(kTipNoStamina));
         return;
     }
@@ -143,7 +144,7 @@ void TaskLayer::payTiliToBeginGame() {
 void TaskLayer::addBeginProp() {
     for (int slot : kBuyOrder) {
         if (!propSelected[slot]) continue;
-        std::invoke(kBoosts[slot].addToStock, *hub()->beginProp, 1);
+        std::invoke(kBoosts[slot].addToStock, *hub()->getBeginProp(), 1);
         MyStatisticsLog::sendBeginPropBuyCount(kBoosts[slot].buyEvent);
     }
 }

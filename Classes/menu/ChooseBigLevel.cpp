@@ -47,7 +47,7 @@ constexpr float kTapBlockSeconds = 0.5f;
 constexpr const char* kLogoutAlertName = "BACKALERT";
 
 int lastOpenChapter() {
-    return hub()->getMapNum(hub()->bestLevel);
+    return hub()->getMapNum(hub()->getBestLevel());
 }
 
 /// Slides the node to a height, and then puts it back at once.
@@ -88,8 +88,8 @@ void ChooseBigLevel::initMapScrollView() {
     createMapPoint(mapCount);
     setCurrentPoint(currentMap);
 
-    const Size viewSize{hub()->visibleSize.width, kPageSize.height};
-    const Vec2 pageCorner = hub()->visibleCenter - kPageSize.center();
+    const Size viewSize{hub()->getVisibleSize().width, kPageSize.height};
+    const Vec2 pageCorner = hub()->getVisibleCenter() - kPageSize.center();
     pageView = addChild(ZJPageView::create(viewSize, this));
     pageView->setDirection(ScrollView::Direction::Horizontal);
     pageView->setPosition(pageCorner + Vec2{0, kCarouselLift});
@@ -182,7 +182,7 @@ void ChooseBigLevel::enterChooseLevel(int chapter) {
     diving_ = true;
     pageView->setStopScale(true);
     planet->run(sequence(scaleBy(seconds, kDiveZoom), scaleTo(0, planet->scale())));
-    slideAway(menu->topLayout, seconds, hub()->visibleSize.height + kOffscreen);
+    slideAway(menu->topLayout, seconds, hub()->getVisibleSize().height + kOffscreen);
     slideAway(layout->child(tag::kBottomPanel), seconds, -kOffscreen);
     runAfter(this, seconds, [this, chapter] { endDive(chapter); });
 }
@@ -220,5 +220,5 @@ void ChooseBigLevel::noBtn(MyAlertLayout* alert) {
 void ChooseBigLevel::GoFirstGift() {
     playClick();
     hub()->removeGiftLayer();
-    hub()->giftLayer = director().runningScene()->addChild(GiftLayer::create(), kCoverZ);
+    hub()->giftLayerOpened(director().runningScene()->addChild(GiftLayer::create(), kCoverZ));
 }

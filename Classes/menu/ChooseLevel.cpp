@@ -78,10 +78,10 @@ void ChooseLevel::decideMapPos(int level) {
 
 void ChooseLevel::addTaskLayer(int level) {
     endFlight();
-    if (TaskLayer* open = hub()->taskLayer) open->removeFromParent();
+    if (TaskLayer* open = hub()->getTaskLayer()) open->removeFromParent();
 
     TaskLayer* popup = TaskLayer::create();
-    hub()->taskLayer = popup;
+    hub()->taskLayerOpened(popup);
     popup->initLabel(level);
     addChild(popup, TaskLayer::kZ);
     addDimBackdrop(popup);
@@ -124,7 +124,7 @@ void ChooseLevel::afterCover(float seconds, std::function<void(MenuScene&)> chan
 }
 
 bool ChooseLevel::isBusy() {
-    const ErnieLayer* wheel = hub()->turnTableLayer;
+    const ErnieLayer* wheel = hub()->getTurnTableLayer();
     return leaving_ || inputBlocker || (wheel && wheel->isSpinning());
 }
 

@@ -57,7 +57,7 @@ void ChooseLevel::placePortals(const BigLevelConfig& chapter) {
     for (Button* portal : {nextPortal.get(), lastPortal.get()}) {
         portal->child(kSwirlName)->setScaleX(mapNum == kMirroredChapter ? -1 : 1);
     }
-    setNextBtnLock(mapNum >= hub()->getMapNum(hub()->bestLevel));
+    setNextBtnLock(mapNum >= hub()->getMapNum(hub()->getBestLevel()));
 }
 
 void ChooseLevel::setNextBtnLock(bool lock) {

@@ -24,7 +24,7 @@ constexpr int kSkyOpacity = 127;
 
 float fadeSeconds() {
     constexpr float kSpareSeconds = 0.1f;
-    return hub()->transitionTime - kSpareSeconds;
+    return hub()->getTransitionTime() - kSpareSeconds;
 }
 
 /// A cover keeps touches from everything, an open question included.
@@ -45,7 +45,7 @@ void showDuring(Node* node, ActionPtr crossing, int opacity = kOpaque) {
 
 /// It dashes in past the middle, drifts back and dashes out. `heading` is 1 to the right, -1 to the left.
 void addCrossingShip(Node* cover, float heading) {
-    const Vec2 middle = hub()->visibleCenter;
+    const Vec2 middle = hub()->getVisibleCenter();
     const Vec2 drift{heading * kShipDrift, 0};
     const Vec2 edge{heading * (middle.x + kShipOffscreen), 0};
 
@@ -57,7 +57,7 @@ void addCrossingShip(Node* cover, float heading) {
 }
 
 void addPassingStars(Node* cover, float heading) {
-    Particles* stars = addParticles(cover, "feiChuanBGPlist/feixing.plist", hub()->visibleCenter);
+    Particles* stars = addParticles(cover, "feiChuanBGPlist/feixing.plist", hub()->getVisibleCenter());
     stars->setScale(CommonFunc::getWinScaleK() * kArtScale);
     stars->setScaleX(heading * stars->scale());
     showDuring(stars, delay(kCrossingSeconds));
@@ -69,7 +69,7 @@ Sprite* createNightSky() {
     Sprite* sky = Sprite::create("ui/game/beijingtu1.png");
     sky->setAnchor({0.5f, 0});
     sky->setScale(CommonFunc::getWinScaleK());
-    sky->setPosition({hub()->visibleCenter.x, 0});
+    sky->setPosition({hub()->getVisibleCenter().x, 0});
     return sky;
 }
 

@@ -60,7 +60,7 @@ void GiftAndShopAndTurnTable::initGiftButton() {
     animation->shift(kGiftAnimationShift);
     animation->setVisible(false);
 
-    const Vec2 toTopLeft{-hub()->designOffset.x, hub()->designOffset.y};
+    const Vec2 toTopLeft{-hub()->getDesignOffset().x, hub()->getDesignOffset().y};
     giftButton->shift(toTopLeft);
     giftPicture_ = layout->child("dailyGift");
     giftPicture_->shift(toTopLeft);
@@ -68,7 +68,7 @@ void GiftAndShopAndTurnTable::initGiftButton() {
 
 Button* GiftAndShopAndTurnTable::pinTopRight(int tag) {
     Button* button = layout->child<Button>(tag);
-    button->shift(hub()->designOffset);
+    button->shift(hub()->getDesignOffset());
     return button;
 }
 
@@ -85,9 +85,9 @@ void GiftAndShopAndTurnTable::refreshGiftBtn() {
 
 void GiftAndShopAndTurnTable::callTurnTable() {
     MenuScene* menu = MenuScene::of(this);
-    if (!menu || hub()->turnTableLayer) return;
+    if (!menu || hub()->getTurnTableLayer()) return;
     ErnieLayer* popup = ErnieLayer::create();
-    hub()->turnTableLayer = popup;
+    hub()->turnTableLayerOpened(popup);
     popup->setTurnTableID(menu->chooseLevel->mapNum);
     popup->setFreeTurnTable(false);
     addChild(popup);

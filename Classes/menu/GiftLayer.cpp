@@ -54,6 +54,6 @@ void GiftLayer::close() {
 void GiftLayer::buy() {
     const ExchangeInfo* gift = findGift();
     if (!gift) return;
-    hub()->pendingExchangeInfo = gift;
+    hub()->rememberAdReward(gift);
     OpenOtherActivity::toAdActivity(kAdDailyGift);
 }

@@ -134,7 +134,7 @@ void LeftBottomBtn::soundButtonCallback(Button* button) {
 void LeftBottomBtn::back() {
     playClick();
     btnIn();
-    const CurrentLayerTag screen = hub()->currentLayer;
+    const CurrentLayerTag screen = hub()->getCurrentLayer();
     if (screen == CurrentLayerTag::Pause && hub()->readyGameScene()) return GameScene::leaveToMap();
 
     MenuScene* menu = MenuScene::of(this);

@@ -37,7 +37,7 @@ constexpr float kFullBar = 100;
 template <class T>
 T* MenuLayer::lift(int tag, float y, int z) {
     T* widget = rootLayout->child<T>(tag);
-    widget->setPosition({hub()->visibleCenter.x, y});
+    widget->setPosition({hub()->getVisibleCenter().x, y});
     return addChild(widget, z);
 }
 
@@ -46,7 +46,7 @@ bool MenuLayer::init() {
     rootLayout = addCenteredLayout(this, "Big/beginLayer_0.ExportJson", z::kLayout);
     onTap(lift<Button>(kStartButtonTag, kStartButtonY, z::kButtons), [this] { beginGame(); });
     onTap(lift<Button>(kGuestButtonTag, kGuestButtonY, z::kButtons), [this] { guestGame(); });
-    lift<Sprite>(tag::kLogo, hub()->visibleSize.height - kLogoBelowTop, z::kLogo);
+    lift<Sprite>(tag::kLogo, hub()->getVisibleSize().height - kLogoBelowTop, z::kLogo);
     addCast();
 
     setUpGameCenterButton(rootLayout->child<Button>(tag::kGameCenter));
@@ -58,7 +58,7 @@ bool MenuLayer::init() {
 
 void MenuLayer::addBackdrop() {
     Sprite* backdrop = addChild(Sprite::create("ui/game/beij1334_750_black.png"), z::kBackdrop);
-    backdrop->setPosition(hub()->visibleCenter);
+    backdrop->setPosition(hub()->getVisibleCenter());
     backdrop->setScale(CommonFunc::getWinScaleK() * kArtScale);
 }
 

@@ -49,7 +49,7 @@ MenuScene* MenuScene::of(Node* node) {
 void MenuScene::init() {
     initBackground();
     menuLayer = MenuLayer::create();
-    hub()->previousLayer = Title;
+    hub()->startScreensAt(Title);
     makeCurrent(Title);
     playMusic(ManageMusic::soundMenuBGM);
 
@@ -138,7 +138,7 @@ void MenuScene::showOnly(CurrentLayerTag screen) {
 }
 
 void MenuScene::makeCurrent(CurrentLayerTag screen) {
-    hub()->currentLayer = screen;
+    hub()->enterScreen(screen);
     pushbackLayer(screen);
 }
 
@@ -149,7 +149,7 @@ void MenuScene::changeToMenuLayer() {
     hub()->removeGiftLayer();
     makeCurrent(Title);
     hub()->isLogin();
-    if (hub()->loggedIn) menuLayer->goGame();
+    if (hub()->isLoggedIn()) menuLayer->goGame();
 }
 
 void MenuScene::changeToChooseBigLevel(int map) {
@@ -170,8 +170,8 @@ void MenuScene::changeToChooseLevel(int map) {
     chooseLevel->setMapNum(map);
     chooseLevel->refreshPetBtn();
     chooseLevel->refreshRoleBtn();
-    if (hub()->takeNewBestLevel()) chooseLevel->enterLevel(hub()->bestLevel);
-    chooseLevel->decideMapPos(hub()->currentLevel);
+    if (hub()->takeNewBestLevel()) chooseLevel->enterLevel(hub()->getBestLevel());
+    chooseLevel->decideMapPos(hub()->getCurrentLevel());
     makeCurrent(LevelMap);
 }
 
@@ -191,7 +191,7 @@ void MenuScene::changeToStoreLayer(STORELAYER_TYPE type) {
 
 void MenuScene::changeToSelectroleLayer(LAYER_TYPE kind) {
     backToSelectRoleLayer(kind);
-    hub()->currentLayer = RoleList;
+    hub()->enterScreen(RoleList);
     selectRoleLayer->setLayerType(kind);
 }
 
@@ -208,15 +208,15 @@ void MenuScene::pushbackLayer(CurrentLayerTag tag) {
 }
 
 void MenuScene::backToLastLayer() {
-    if (hub()->currentLayer == LevelMap && chooseLevel->isBusy()) return;
+    if (hub()->getCurrentLayer() == LevelMap && chooseLevel->isBusy()) return;
     if (layerStack.size() > 1) layerStack.pop_back();
 
     switch (layerStack.back()) {
         case Props: return changeToUpPropLayer();
         case ChapterSelect:
             // From a map, on the planet just left, which a swipe or a portal may have changed.
-            return hub()->currentLayer == LevelMap ? changeToChooseBigLevel(chooseLevel->mapNum)
-                                                   : changeToChooseBigLevel();
+            return hub()->getCurrentLayer() == LevelMap ? changeToChooseBigLevel(chooseLevel->mapNum)
+                                                        : changeToChooseBigLevel();
         case LevelMap: return changeToChooseLevel(kKeepChapter);
         case Store: return changeToStoreLayer(STORELAYER_TYPE::Diamonds);
         case RoleList: return backToSelectRoleLayer(LAYER_TYPE::Roles);

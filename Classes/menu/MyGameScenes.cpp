@@ -111,33 +111,6 @@ void purgeCaches() {
     particleRecipes().purge();
 }
 
-/// The old scene's nodes stay on screen until the new scene replaces them.
-void dropControllers(MyGame& game) {
-    game.gameScene.reset();
-    game.menuScene.reset();
-    game.removeNewBieLayer();
-    game.backKeyEnabled = true;
-    // A level that is left in slow motion must not slow the build.
-    director().setTimeScale(1);
-}
-
-MenuScene* replaceWithMenu(MyGame& game) {
-    purgeCaches();
-    game.loadMenuSceneSrc();
-    game.removeTaskLayer();
-    dropControllers(game);
-    game.menuScene = std::make_unique<MenuScene>();
-    return game.getMenuScene();
-}
-
-GameScene* replaceWithLevel(MyGame& game) {
-    purgeCaches();
-    game.loadGameSceneSrc();
-    dropControllers(game);
-    game.gameScene = std::make_unique<GameScene>();
-    return game.getGameScene();
-}
-
 /// Runs the steps one by one behind the loading cover, and `finish` in the frame of the last. A later
 /// switch deletes the controller, which calls off what is left.
 template <class Controller>
@@ -182,6 +155,32 @@ void runLevelScene(GameScene& level) {
 
 }  // namespace
 
+void MyGame::dropControllers() {
+    gameScene.reset();
+    menuScene.reset();
+    removeNewBieLayer();
+    backKeyEnabled = true;
+    // A level that is left in slow motion must not slow the build.
+    director().setTimeScale(1);
+}
+
+MenuScene* MyGame::replaceWithMenu() {
+    purgeCaches();
+    loadMenuSceneSrc();
+    removeTaskLayer();
+    dropControllers();
+    menuScene = std::make_unique<MenuScene>();
+    return menuScene.get();
+}
+
+GameScene* MyGame::replaceWithLevel() {
+    purgeCaches();
+    loadGameSceneSrc();
+    dropControllers();
+    gameScene = std::make_unique<GameScene>();
+    return gameScene.get();
+}
+
 void MyGame::loadSRC() {
     pictures().keepSheet("Big/gameUI.plist");
     manageMusic->preLoadMusic(ManageMusic::soundMenuBGM);
@@ -196,7 +195,7 @@ void MyGame::loadGameSceneSrc() {
 }
 
 void MyGame::changeToMenuScene() {
-    MenuScene* menu = replaceWithMenu(*this);
+    MenuScene* menu = replaceWithMenu();
     menu->init();
     Scene* scene = menu->assemble();
     if (NewbieGuide* guide = createNewbieGuide(kGuideFirstStep)) scene->addChild(guide, kGuideZ);
@@ -204,7 +203,7 @@ void MyGame::changeToMenuScene() {
 }
 
 void MyGame::changeMenuSceneTest(std::function<void()> callback) {
-    MenuScene* menu = replaceWithMenu(*this);
+    MenuScene* menu = replaceWithMenu();
     buildInSteps(menu, kMenuBuildDelay,
                  {&MenuScene::init, &MenuScene::initTopLayout, &MenuScene::initLeftBottomBtn,
                   &MenuScene::initChooseLevel, &MenuScene::initChooseBigLevel},
@@ -215,7 +214,7 @@ void MyGame::changeMenuSceneTest(std::function<void()> callback) {
 }
 
 void MyGame::changeGameSceneTest(bool /*mode*/, std::function<void()> callback) {
-    GameScene* level = replaceWithLevel(*this);
+    GameScene* level = replaceWithLevel();
     buildInSteps(level, kLevelBuildDelay,
                  {&GameScene::init, &GameScene::initJieSuanLayer, &GameScene::initFuhuoLayer,
                   &GameScene::initPauseLayer, &GameScene::initStoreLayer, &GameScene::initTopLayout,

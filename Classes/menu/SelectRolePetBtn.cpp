@@ -32,8 +32,8 @@ const Shortcut& shortcutTo(LAYER_TYPE kind) {
 
 std::string iconOf(LAYER_TYPE kind) {
     if (kind == LAYER_TYPE::Props) return "mainLayer/daojushenjianniu.png";
-    if (kind == LAYER_TYPE::Pets) return format("xuanzjsjm/chongw0%d.png", hub()->currentPet);
-    const int role = hub()->currentRole;
+    if (kind == LAYER_TYPE::Pets) return format("xuanzjsjm/chongw0%d.png", hub()->getCurrentPet());
+    const int role = hub()->getCurrentRole();
     return role == 1 ? "xuanzjsjm/toux.png" : format("xuanzjsjm/toux0%d.png", role - 1);
 }
 
@@ -50,7 +50,7 @@ void SelectRolePetBtn::initLayout(LAYER_TYPE kind, bool touchable) {
 
     const Shortcut& shortcut = shortcutTo(type);
     if (shortcut.title) button->child<Sprite>(tag::kTitle)->setPicture(shortcut.title);
-    layout->setPosition(shortcut.position + Vec2{hub()->visibleSize.width - kDesignWidth, 0});
+    layout->setPosition(shortcut.position + Vec2{hub()->getVisibleSize().width - kDesignWidth, 0});
 }
 
 void SelectRolePetBtn::refreshBtn() {

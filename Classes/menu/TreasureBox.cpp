@@ -39,8 +39,8 @@ void TreasureBox::initLayout(int id) {
     starsPanel_ = layout->child(tag::kStarsPanel);
     starsPanel_->child<BitmapLabel>(tag::kStarsNeeded)->setText(format("/%d", info.openStars));
     starsText = starsPanel_->child<BitmapLabel>(tag::kStarsOwned);
-    starsText->setNumber(hub()->totalStars);
-    canOpen = hub()->totalStars >= info.openStars;
+    starsText->setNumber(hub()->getTotalStars());
+    canOpen = hub()->getTotalStars() >= info.openStars;
     if (canOpen) {
         starsText->run(
             repeatForever(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1))));

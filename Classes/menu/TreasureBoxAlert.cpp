@@ -36,7 +36,7 @@ void TreasureBoxAlert::setCanOpen(bool canOpen) {
 
 void TreasureBoxAlert::setTreasureInfo(const TreasureBoxInfo* chest) {
     info = chest;
-    layout->child<BitmapLabel>(tag::kStarsOwned)->setNumber(hub()->totalStars);
+    layout->child<BitmapLabel>(tag::kStarsOwned)->setNumber(hub()->getTotalStars());
     layout->child<BitmapLabel>(tag::kStarsNeeded)->setText(format("/%d", info->openStars));
     showAmount("diamond", info->value_1);
     showAmount("gold", info->value_2);
@@ -62,10 +62,10 @@ void TreasureBoxAlert::showThirdReward() {
 }
 
 void TreasureBoxAlert::get() {
-    if (hub()->totalStars < info->openStars) return showToast(kTipTooFewStars);
+    if (hub()->getTotalStars() < info->openStars) return showToast(kTipTooFewStars);
     // An earlier advertisement may have opened the chest while this popup was showing.
     if (!CommonFunc::isChestOpened(info->treasureBoxID)) {
-        hub()->pendingTreasureInfo = info;
+        hub()->rememberAdReward(info);
         OpenOtherActivity::toAdActivity(kAdChest);
     }
     close();

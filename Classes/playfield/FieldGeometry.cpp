@@ -15,7 +15,7 @@ Footprint footprintOf(GridType type) {
 }
 
 float centerX() {
-    return hub()->visibleSize.width / 2;
+    return hub()->getVisibleSize().width / 2;
 }
 
 float left() {
@@ -28,7 +28,7 @@ float right() {
 
 float top() {
     constexpr float kRoomForHud = 90;
-    return hub()->visibleSize.height - kRoomForHud;
+    return hub()->getVisibleSize().height - kRoomForHud;
 }
 
 float gridBottom() {
@@ -36,7 +36,7 @@ float gridBottom() {
 }
 
 float bottom() {
-    return hub()->designOffset.y;
+    return hub()->getDesignOffset().y;
 }
 
 float barLine() {

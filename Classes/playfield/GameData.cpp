@@ -49,7 +49,8 @@ void placeGridBall(GridBall& ball, Vec2 point, int tag, BallType kind, int radiu
 
 /// A chapter that names none leaves the cake as tough as any brick of its size.
 int cakeHitPoints(int fallback) {
-    const auto* chapter = BigLevelDict::getInstance()->getLevelConfig(hub()->getMapNum(hub()->currentLevel));
+    const auto* chapter =
+        BigLevelDict::getInstance()->getLevelConfig(hub()->getMapNum(hub()->getCurrentLevel()));
     return chapter && chapter->bossHP > 0 ? chapter->bossHP : fallback;
 }
 
@@ -62,7 +63,7 @@ GameData::GameData(GameScene& scene)
       bottomLineTime(hub()->getCrrentPropData(kPropSafetyLine)),
       fireBallTime(hub()->getCrrentPropData(kPropFireBall)),
       stickyBarTime(hub()->getCrrentPropData(kPropStickyBar)),
-      petShotTime(static_cast<float>(hub()->petTime[hub()->currentPet - 1])),
+      petShotTime(static_cast<float>(hub()->getPetTime()[hub()->getCurrentPet() - 1])),
       magnetTime(hub()->getCrrentPropData(kPropMagnet)),
       scene_(scene) {
     bar->init({field::centerX(), barY});

@@ -114,7 +114,7 @@ void GameData::addBottomLine() {
 }
 
 void GameData::setFireBall(float seconds) {
-    scene_.propFireBall(hub()->currentRole == kRoleMango ? 2 * seconds : seconds);
+    scene_.propFireBall(hub()->getCurrentRole() == kRoleMango ? 2 * seconds : seconds);
     fireBallOn = true;
 }
 

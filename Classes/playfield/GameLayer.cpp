@@ -53,8 +53,8 @@ bool GameLayer::init(GameScene* scene) {
 }
 
 void GameLayer::initBackground() {
-    const float height = hub()->visibleSize.height;
-    const int chapter = hub()->getMapNum(hub()->currentLevel);
+    const float height = hub()->getVisibleSize().height;
+    const int chapter = hub()->getMapNum(hub()->getCurrentLevel());
     Sprite* background = addChild(Sprite::create(backgroundOf(chapter)), fieldZ::kBackground);
     background->setScale(height / kBackgroundHeight);
     background->setAnchor({0.5f, 0});

@@ -53,8 +53,8 @@ void GameLayer::addGridDeadEffect(Vec2 point) {
 }
 
 void GameLayer::addBulletEffect(Vec2 point) {
-    addBriefParticles(this, format("zidan_plist/0%d_TX.plist", hub()->currentPet), point, stay::kBulletSparks,
-                      fieldZ::kBalls);
+    addBriefParticles(this, format("zidan_plist/0%d_TX.plist", hub()->getCurrentPet()), point,
+                      stay::kBulletSparks, fieldZ::kBalls);
 }
 
 void GameLayer::addBallEffect(Vec2 point, int ballTag) {

@@ -42,7 +42,7 @@ constexpr std::string_view kCountGold = "countGold";
 }  // namespace timer
 
 Vec2 screenCenter() {
-    return hub()->visibleSize.center();
+    return hub()->getVisibleSize().center();
 }
 
 /// One tick of a count-up. True once `shown` has reached `total`.

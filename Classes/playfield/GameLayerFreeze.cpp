@@ -30,7 +30,7 @@ constexpr BossFigure kBossFigures[] = {{30, 700}, {40, 800}, {50, 600}};
 /// A hidden tint over the whole screen, of which the HUD is only the design box.
 ColorLayer* addOverlay(Node* hud, Color color, int z) {
     ColorLayer* overlay = hud->addChild(ColorLayer::create(color), z);
-    overlay->setPosition(-hub()->designOffset);
+    overlay->setPosition(-hub()->getDesignOffset());
     overlay->setVisible(false);
     return overlay;
 }
@@ -40,7 +40,8 @@ ColorLayer* addOverlay(Node* hud, Color color, int z) {
 void GameLayer::initOverlays() {
     dimLayer = addOverlay(hudRoot, kDimColor, kDimZ);
     slowMotionLayer = addOverlay(hudRoot, kSlowMotionColor, kSlowMotionZ);
-    addArmature(slowMotionLayer, "tishidianji", hub()->designOffset + kTapHintPlace)->setScale(kTapHintScale);
+    addArmature(slowMotionLayer, "tishidianji", hub()->getDesignOffset() + kTapHintPlace)
+        ->setScale(kTapHintScale);
 }
 
 void GameLayer::addcolorLayer() {

@@ -49,8 +49,8 @@ void GameLayer::initHud() {
     starImage2 = starBar->child<Sprite>(tag::kStarMarks[1]);
     starImage3 = starBar->child<Sprite>(tag::kStarMarks[2]);
     // On a tall screen these two leave the design box for the screen's edges.
-    starBar->shift({0, hub()->designOffset.y});
-    hudRoot->child(kLivesPanel)->shift({0, -hub()->designOffset.y});
+    starBar->shift({0, hub()->getDesignOffset().y});
+    hudRoot->child(kLivesPanel)->shift({0, -hub()->getDesignOffset().y});
 
     pauseBtn = starBar->child<Button>(tag::kPauseButton);
     pauseBtn->setHandler([this](TouchPhase phase) { pauseButton(phase); });
@@ -70,7 +70,7 @@ void GameLayer::initHud() {
 /// The lines are drawn in the layout, but belong on the field, behind the balls.
 void GameLayer::initHudLines() {
     bottomLineImage = addChild(hudRoot->child<Sprite>(tag::kSafetyLine), fieldZ::kBricks);
-    bottomLineImage->setPosition({bottomLineImage->x() + hub()->designOffset.x, field::safetyLine()});
+    bottomLineImage->setPosition({bottomLineImage->x() + hub()->getDesignOffset().x, field::safetyLine()});
     zhongliImage = addChild(bottomLineImage->clone());
     zhongliImage->setTag(kNoTag);
     zhongliImage->setY(field::bottom() + kGravityMarkHeight);

@@ -41,7 +41,7 @@ void playUnlessPlaying(Armature* armature, int movement) {
 }  // namespace
 
 void GameLayer::initBar() {
-    barNode = addChild(PlayerRole::initRoleBar(hub()->currentRole), fieldZ::kRole);
+    barNode = addChild(PlayerRole::initRoleBar(hub()->getCurrentRole()), fieldZ::kRole);
     barBodySprite = barNode->addChild(Sprite::create({}));
     barBodySprite->setSize(PlayerRole::kBarMiddleSize);
     barBodySprite->setVisible(false);
@@ -49,10 +49,10 @@ void GameLayer::initBar() {
 }
 
 void GameLayer::initRoleAndPet() {
-    roleArmature = addChild(PlayerRole::initRoleArmature(hub()->currentRole), fieldZ::kRole);
+    roleArmature = addChild(PlayerRole::initRoleArmature(hub()->getCurrentRole()), fieldZ::kRole);
     roleArmature->setAnchor(kCenter);
     roleArmature->setY(field::bottom() + kRoleHeight);
-    petArmature = addChild(PlayerPet::initPetArmature(hub()->currentPet), fieldZ::kPet);
+    petArmature = addChild(PlayerPet::initPetArmature(hub()->getCurrentPet()), fieldZ::kPet);
     petArmature->setAnchor(kCenter);
     standRoleAndPet(field::centerX());
 }

@@ -47,7 +47,7 @@ void GameLayer::initBuyPropGame() {
     buyPropToggle = hudRoot->child<Button>(tag::kToggle);
     onTap(buyPropToggle, [this] { openOrCloseBuyProp(); });
     for (Button* atScreenEdge : {buyPropPanel, buyPropToggle}) {
-        atScreenEdge->shift({hub()->designOffset.x, 0});
+        atScreenEdge->shift({hub()->getDesignOffset().x, 0});
         atScreenEdge->setZ(kPanelZ);
     }
 
@@ -105,7 +105,7 @@ void GameLayer::BuyProp(int offerTag) {
 }
 
 void GameLayer::payDiamond(int price, int offerTag) {
-    if (hub()->diamonds < price) {
+    if (hub()->getDiamonds() < price) {
         askQuestion(this, this, tipText(kTipTooFewDiamonds));
         return;
     }

@@ -94,7 +94,7 @@ int GameLayer::addBall(Vec2 point) {
 }
 
 int GameLayer::addBullet(Vec2 point) {
-    return addBulletSprite(PlayerPet::initBullet(hub()->currentPet), point);
+    return addBulletSprite(PlayerPet::initBullet(hub()->getCurrentPet()), point);
 }
 
 int GameLayer::addShootGridBullet(Vec2 point, float degrees) {

@@ -42,7 +42,7 @@ void GridBall::update() {
     const bool hasFacing = ballType == kBallLiuLianGuai || ballType == kBallTaiKongRen;
     if (hasFacing && !isActing && delta.x != 0) view().setReverseX(tag, delta.x < 0);
     if (position.y <= field::lossLine()) {
-        position.y += hub()->visibleSize.height / 2 + kReturnRise;
+        position.y += hub()->getVisibleSize().height / 2 + kReturnRise;
         view().moveNode(tag, position);
     }
     stayWithinWalls();

@@ -24,7 +24,7 @@ Sprite* addCap(Node* bar, int pictures, int tag, Vec2 start) {
     Sprite* cap = bar->addChild(Sprite::create(format("ui/game/ban/bantou_%d.png", pictures)));
     cap->setTag(tag);
     cap->setAnchor({1, 0.5f});
-    cap->setPosition(hub()->designOffset + start);
+    cap->setPosition(hub()->getDesignOffset() + start);
     return cap;
 }
 

@@ -26,9 +26,9 @@ constexpr Vec2 kCarouselPlace{(kDesignWidth - kCardSlot.width) / 2, 450};
 
 bool CSelectRoleNew::init() {
     root_ = addChild(layouts().load("Big/selectRole.ExportJson"));
-    root_->setPosition(hub()->designOffset);
+    root_->setPosition(hub()->getDesignOffset());
     auto* backButton = root_->child<Button>(kBackTag);
-    backButton->shift({-hub()->designOffset.x, 0});
+    backButton->shift({-hub()->getDesignOffset().x, 0});
     onTap(backButton, [this] { back(); });
 
     initPanels();
@@ -60,7 +60,7 @@ void CSelectRoleNew::initPageView() {
 }
 
 ZJPageView* CSelectRoleNew::addCarousel(LAYER_TYPE kind, std::size_t count, Cards& cards) {
-    const Size viewSize{hub()->visibleSize.width, kCardSlot.height};
+    const Size viewSize{hub()->getVisibleSize().width, kCardSlot.height};
     ZJPageView* view = root_->addChild(ZJPageView::create(viewSize, this));
     view->setDirection(ScrollView::Direction::Horizontal);
     view->setPosition(kCarouselPlace);
@@ -82,10 +82,10 @@ void CSelectRoleNew::setLayerType(LAYER_TYPE kind) {
     if (question_) question_->removeFromParent();
 
     if (kind == LAYER_TYPE::Roles) {
-        rolePageView->setPage(hub()->currentRole);
+        rolePageView->setPage(hub()->getCurrentRole());
         changeToRoleLayer();
     } else {
-        petPageView->setPage(hub()->currentPet);
+        petPageView->setPage(hub()->getCurrentPet());
         changeToPetLayer();
     }
 }
@@ -99,7 +99,7 @@ void CSelectRoleNew::showList(LAYER_TYPE kind) {
         view->setTouchEnabled(view == shownPageView());
     }
     // A chest or the wheel may have deployed another since the list was last on show.
-    moveBadge(showsRoles() ? hub()->currentRole : hub()->currentPet);
+    moveBadge(showsRoles() ? hub()->getCurrentRole() : hub()->getCurrentPet());
     updateName();
     scrollIndex(shownPageView()->getCurrentIndex());
 }

@@ -33,7 +33,7 @@ void openStore(STORELAYER_TYPE page) {
 }  // namespace
 
 bool CSelectRoleNew::Offer::isAffordable() const {
-    return price && *price <= (currency == Currency::Gold ? hub()->gold : hub()->diamonds);
+    return price && *price <= (currency == Currency::Gold ? hub()->getGold() : hub()->getDiamonds());
 }
 
 void CSelectRoleNew::Offer::pay() const {

@@ -160,7 +160,7 @@ void CSelectRoleNew::showBonusLook(const BonusLook& look) {
 }
 
 int CSelectRoleNew::shownLevel(int id) const {
-    return owns(id) ? hub()->roleLevel[id - 1] : 0;
+    return owns(id) ? hub()->getRoleLevel()[id - 1] : 0;
 }
 
 void CSelectRoleNew::refreshRoleOffer(const roleDataConfig& role) {
@@ -181,7 +181,7 @@ void CSelectRoleNew::refreshRoleOffer(const roleDataConfig& role) {
 
     if (owned) {
         if (canLevelUp) refreshBtnShengji(role.costs()[level]);
-    } else if (hub()->roleCanBuy[role.id - 1]) {
+    } else if (hub()->getRoleCanBuy()[role.id - 1]) {
         refreshBtnGoldBuy(role.GoldValue);
     } else {
         refreshBtnDiamondBuy(role.DiamondValue);

@@ -141,7 +141,7 @@ void ErnieLayer::PaidScroll() {
 
     const Wheel* wheel = wheelOf(wheelId_);
     const int price = wheel ? wheel->price : kDefaultPrice;
-    if (hub()->gold < price) {
+    if (hub()->getGold() < price) {
         askQuestion(this, this, tipText(kShortOfGoldTip));
         return;
     }
@@ -154,21 +154,21 @@ void ErnieLayer::PaidScroll() {
 
 void ErnieLayer::credit(const TurnTableInfo& won) {
     MyGame& game = *hub();
-    const int gold = game.gold;
-    const int diamonds = game.diamonds;
-    const int stamina = game.stamina;
+    const int gold = game.getGold();
+    const int diamonds = game.getDiamonds();
+    const int stamina = game.getStamina();
     if (won.reward == "diamond") game.changePlayerDiamond(won.value, false);
     if (won.reward == "gold") game.changePlayerGold(won.value, false);
     if (won.reward == "tili") game.changePlayerTili(won.value, false);
     if (won.reward == "pet") petUnshown_ = game.ownPet(won.value);
     // What the balances took, which a cap may have cut.
-    unshown_ = {game.gold - gold, game.diamonds - diamonds, game.stamina - stamina};
-    game.unshown += unshown_;
+    unshown_ = {game.getGold() - gold, game.getDiamonds() - diamonds, game.getStamina() - stamina};
+    game.prizeOnItsWay(unshown_);
 }
 
 void ErnieLayer::show(const TurnTableInfo& won) {
     MyGame& game = *hub();
-    game.unshown -= std::exchange(unshown_, {});
+    game.prizeLanded(std::exchange(unshown_, {}));
     if (std::exchange(petUnshown_, false)) game.showCurrentPet(true);
     if (isCurrency(won) && won.value > 0) game.playEffect();
 }
@@ -246,7 +246,7 @@ TopLayout* ErnieLayer::getTopLayout() {
 }
 
 void ErnieLayer::yesBtn(MyAlertLayout* alert) {
-    if (hub()->currentLayer != CurrentLayerTag::LevelMap) return;
+    if (hub()->getCurrentLayer() != CurrentLayerTag::LevelMap) return;
     hub()->openStore(STORELAYER_TYPE::Gold);
     alert->removeFromParent();
 }

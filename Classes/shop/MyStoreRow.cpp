@@ -81,18 +81,18 @@ Node* MyStoreRow::initSprite(int storeID, int exchangeType) {
 
 void MyStoreRow::buyGolds() {
     playSound(ManageMusic::soundJinbiWav);
-    buyPack(hub()->gold == kMaxGold, tip::kGoldIsFull, &MyGame::changePlayerGold);
+    buyPack(hub()->getGold() == kMaxGold, tip::kGoldIsFull, &MyGame::changePlayerGold);
 }
 
 void MyStoreRow::buyTili() {
     playSound(ManageMusic::soundTiliAnNiu);
-    buyPack(hub()->stamina == kMaxStamina, tip::kStaminaIsFull, &MyGame::changePlayerTili);
+    buyPack(hub()->getStamina() == kMaxStamina, tip::kStaminaIsFull, &MyGame::changePlayerTili);
 }
 
 void MyStoreRow::buyPack(bool atCap, int capTip, void (MyGame::*credit)(int, bool)) {
     if (atCap) {
         showNotice(store_, this, tipText(capTip))->setName(kNoticeName);
-    } else if (hub()->diamonds < info_->presentPrices) {
+    } else if (hub()->getDiamonds() < info_->presentPrices) {
         showToast(tip::kShortOfDiamonds);
     } else {
         const SavedTogether purchase;

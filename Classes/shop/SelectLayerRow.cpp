@@ -92,7 +92,7 @@ void SelectLayerRow::refresh() {
     const int lockTip = state_ == State::OfferedForGold ? tip::kOfferedForGold : tip::kLockedRole + id_;
     lockPanel_->child<Label>(tag::kLockText)->setText(tipText(lockTip));
     if (id_ == kRoleNova) {
-        starCounter_->child<Label>(tag::kStarTotal)->setText(std::to_string(hub()->totalStars));
+        starCounter_->child<Label>(tag::kStarTotal)->setText(std::to_string(hub()->getTotalStars()));
     }
 }
 

@@ -46,14 +46,14 @@ void StoreLayer::initBackground() {
     Sprite* background = addChild(Sprite::create("ui/game/beijingtu1.png"), -1);
     background->setAnchor({0.5f, 0});
     background->setScale(CommonFunc::getWinScaleK());
-    background->setPosition({hub()->visibleCenter.x, 0});
+    background->setPosition({hub()->getVisibleCenter().x, 0});
     background->setOpacity(kBackgroundOpacity);
 }
 
 void StoreLayer::initButtons() {
     onTap(root_->child<Button>(kCloseTag), [this] { back(); });
     auto* backButton = root_->child<Button>(kBackTag);
-    backButton->shift({-hub()->designOffset.x, 0});
+    backButton->shift({-hub()->getDesignOffset().x, 0});
     onTap(backButton, [this] { back(); });
 
     const auto findPage = [this](int tabTag, const char* highlight, int layoutTag) {
@@ -91,8 +91,8 @@ void StoreLayer::addRow(Page& page, const ExchangeInfo* info) {
 }
 
 void StoreLayer::initPageView() {
-    const Size visible = hub()->visibleSize;
-    const Vec2 corner = hub()->visibleCenter - kPageSize.center();
+    const Size visible = hub()->getVisibleSize();
+    const Vec2 corner = hub()->getVisibleCenter() - kPageSize.center();
     // It shows one page, whatever the screen's width: a column of the screen's height, since a stall
     // reaches below its page. A drag may start anywhere across the screen.
     pageView = addChild(ZJPageView::create({kPageSize.width, visible.height}, this));

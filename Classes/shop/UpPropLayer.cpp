@@ -28,7 +28,7 @@ constexpr int kLockedIconOpacity = 100;
 
 bool UpPropLayer::init() {
     root_ = addChild(layouts().load("Big/upPropLayer.ExportJson"));
-    root_->setPosition(hub()->designOffset);
+    root_->setPosition(hub()->getDesignOffset());
     onTap(root_->child<Button>(kBackTag), [this] { backToMenuLayer(); });
     initPanels();
     initPopup();
@@ -54,7 +54,7 @@ void UpPropLayer::initPopup() {
 
     dimLayer_ = root_->addChild(ColorLayer::create(kDimColor), popup_->z() - 1);
     dimLayer_->setName("ColorLayer");
-    dimLayer_->setPosition(-hub()->designOffset);
+    dimLayer_->setPosition(-hub()->getDesignOffset());
     // Like all of the popup, the blocker gets touches only while it is shown.
     popup_->addChild(SwllowTouchesLayer::create(), -1)->setName("Swllow");
     closeAlertLayer();

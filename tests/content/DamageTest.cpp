@@ -114,7 +114,7 @@ private:
     }
 
     void play(GameScene& level) {
-        game.tap(hub()->visibleCenter);
+        game.tap(hub()->getVisibleCenter());
         look(3s);
         native::nativeBack();
         look();

@@ -110,7 +110,7 @@ TEST_F(ShippedTables, EveryHeroPetAndPowerUpHasItsNumbers) {
         EXPECT_TRUE(id == 1 || (hero->GoldValue > 0 && hero->DiamondValue > 0 && pet->diamond > 0)) << id;
     }
     for (const PropUnlock& unlock : kPropUnlocks)
-        EXPECT_GT(hub()->propEffect[unlock.prop - 1][unlock.upgrades], 1) << unlock.prop;
+        EXPECT_GT(hub()->getPropEffect()[unlock.prop - 1][unlock.upgrades], 1) << unlock.prop;
 }
 
 }  // namespace

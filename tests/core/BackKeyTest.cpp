@@ -2,6 +2,7 @@
 #include "core/Screens.h"
 #include "menu/MenuScene.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MyGameSeam.h"
 
 using namespace engine;
 using harness::Game;
@@ -12,7 +13,7 @@ using BackKey = harness::GameTest;
 using enum CurrentLayerTag;
 
 void openAbout() {
-    hub()->aboutLayer = director().runningScene()->addChild(Layer::create());
+    MyGameSeam::openAboutLayer(director().runningScene()->addChild(Layer::create()));
 }
 
 TEST_F(BackKey, GoesByWhatIsOpen) {
@@ -50,8 +51,8 @@ TEST_F(BackKey, GoesByWhatIsOpen) {
         game.launch(Game::atLevel(1));
         prepare();
         EXPECT_EQ(native::nativeBack(), answer) << name;
-        EXPECT_EQ(hub()->currentLayer, then) << name;
-        EXPECT_FALSE(hub()->aboutLayer) << name;
+        EXPECT_EQ(hub()->getCurrentLayer(), then) << name;
+        EXPECT_FALSE(hub()->getAboutLayer()) << name;
     }
 }
 
@@ -59,9 +60,9 @@ TEST_F(BackKey, WaitsForTheTutorialEvenOverTheAboutPopup) {
     game.launch();
     openAbout();
     EXPECT_EQ(hub()->createNewbieGuide(3), nullptr);
-    ASSERT_TRUE(hub()->guideLayer);
+    ASSERT_TRUE(hub()->getGuideLayer());
     EXPECT_EQ(native::nativeBack(), -1);
-    EXPECT_TRUE(hub()->aboutLayer);
+    EXPECT_TRUE(hub()->getAboutLayer());
 
     hub()->removeLayer();
     EXPECT_EQ(native::nativeBack(), 0);
@@ -73,10 +74,10 @@ TEST_F(BackKey, WorksAgainOnceAPopupHasGoneWithItsScene) {
     openAbout();
     hub()->changeGameSceneTest(false, {});
     game.runFor(7s);
-    EXPECT_FALSE(hub()->taskLayer);
-    EXPECT_FALSE(hub()->aboutLayer);
+    EXPECT_FALSE(hub()->getTaskLayer());
+    EXPECT_FALSE(hub()->getAboutLayer());
     native::nativeBack();
-    EXPECT_EQ(hub()->currentLayer, Pause);
+    EXPECT_EQ(hub()->getCurrentLayer(), Pause);
 }
 
 }  // namespace

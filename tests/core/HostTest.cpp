@@ -17,15 +17,15 @@ TEST_F(Host, AMissingMethodIsSkippedAndAnUnclearAnswerChangesNothing) {
     game.host.lacks = {"toShareActivity"};
     game.host.answers = {{"isShowGameCenter", 1}, {"isLogin", 1}};
     game.launch();
-    EXPECT_TRUE(hub()->showGameCenter);
+    EXPECT_TRUE(hub()->getShowGameCenter());
     OpenOtherActivity::toShareActivity();
 
     game.host.answers["isLogin"] = 2;
     OpenOtherActivity::logoutGame();
-    EXPECT_TRUE(hub()->loggedIn);
+    EXPECT_TRUE(hub()->isLoggedIn());
     game.host.answers["isLogin"] = 0;
     OpenOtherActivity::logoutGame();
-    EXPECT_FALSE(hub()->loggedIn);
+    EXPECT_FALSE(hub()->isLoggedIn());
     EXPECT_THAT(game.host.calls, ElementsAre("logout()", "logout()"));
 }
 
@@ -47,9 +47,9 @@ TEST_F(Advertisements, PayAndCountNothingWithoutAPendingReward) {
 TEST_F(Advertisements, PayTheGiftAndTheFreeRow) {
     const ExchangeInfo row{.exchangeType = 3, .Goods = 200, .addGoods = 20};
     game.launch({{"Tili", 6}});
-    hub()->pendingExchangeInfo = &row;
+    hub()->rememberAdReward(&row);
     native::clickAD(kAdDailyGift);
-    EXPECT_EQ(std::tuple(hub()->gold, hub()->diamonds, hub()->stamina), std::tuple(200, 0, 9));
+    EXPECT_EQ(std::tuple(hub()->getGold(), hub()->getDiamonds(), hub()->getStamina()), std::tuple(200, 0, 9));
     EXPECT_EQ(game.saved("LastGiftDay"), 20260310);
 
     native::nativeExit();
@@ -67,12 +67,13 @@ TEST_F(Advertisements, OpenChests) {
     </chests>)");
     game.launch({{"Tili", 6}});
     for (const auto& [id, chest] : TreasureBoxDict::getInstance()->getTreasureInfosMap()) {
-        hub()->pendingTreasureInfo = &chest;
+        hub()->rememberAdReward(&chest);
         native::clickAD(kAdChest);
         EXPECT_EQ(game.saved("treasureBox_" + std::to_string(id)), 1);
     }
-    EXPECT_EQ(std::tuple(hub()->gold, hub()->diamonds, hub()->stamina), std::tuple(500, 5, 10));
-    EXPECT_EQ(std::tuple(hub()->currentRole, hub()->currentPet), std::tuple(3, 5));
+    EXPECT_EQ(std::tuple(hub()->getGold(), hub()->getDiamonds(), hub()->getStamina()),
+              std::tuple(500, 5, 10));
+    EXPECT_EQ(std::tuple(hub()->getCurrentRole(), hub()->getCurrentPet()), std::tuple(3, 5));
     EXPECT_TRUE(game.logged("role 9 is out of range"));
     EXPECT_THAT(game.audio.effects, testing::IsEmpty());
 }

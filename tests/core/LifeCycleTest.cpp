@@ -28,10 +28,10 @@ protected:
 
 TEST_F(LifeCycle, FirstStartShowsTheTitleAndOwnsTheFirstOfEverything) {
     game.launch();
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Title);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Title);
     EXPECT_EQ(game.audio.music, ManageMusic::soundMenuBGM);
-    EXPECT_EQ(hub()->gold + hub()->diamonds + hub()->totalStars, 0);
-    EXPECT_EQ(hub()->stamina, 10);
+    EXPECT_EQ(hub()->getGold() + hub()->getDiamonds() + hub()->getTotalStars(), 0);
+    EXPECT_EQ(hub()->getStamina(), 10);
     for (const char* key :
          {"BestLevel", "isUnLocked_1", "RoleIsCanBut_1", "RoleIsUnLocked_1", "PetIsUnLocked_1", "FirstGame",
           "SetMusic", "musicIsPlaying", "effectIsPlaying"}) {
@@ -50,8 +50,8 @@ TEST_F(LifeCycle, DesignBoxIsCentredOnAnyScreen) {
     for (const auto& [frame, offset] : cases) {
         game.framePixels = frame;
         game.launch();
-        EXPECT_LT(hub()->designOffset.distance(offset), 0.01f) << frame.width;
-        EXPECT_LT(hub()->visibleCenter.distance(offset + kDesignSize.center()), 0.01f) << frame.width;
+        EXPECT_LT(hub()->getDesignOffset().distance(offset), 0.01f) << frame.width;
+        EXPECT_LT(hub()->getVisibleCenter().distance(offset + kDesignSize.center()), 0.01f) << frame.width;
         EXPECT_NEAR(CommonFunc::getWinMinScaleK(), 1, 1e-4);
         EXPECT_NEAR(CommonFunc::getWinScaleK(), 1 + offset.x / 240 + offset.y / 400, 1e-4);
     }
@@ -69,18 +69,20 @@ TEST_F(LifeCycle, AKilledGameComesBackWithAllItsState) {
     hub()->buyPet(3, false);
     hub()->setPropCanUse(7);
     hub()->upPorpLevel(7);
-    hub()->beginProp->addZiDan(2);
+    hub()->getBeginProp()->addZiDan(2);
     hub()->getManageMusic()->pauseEffect();
 
     game.restart();
     const MyGame& state = *hub();
-    EXPECT_EQ(std::tuple(state.gold, state.diamonds, state.stamina), std::tuple(1234, 56, 17));
-    EXPECT_EQ(std::tuple(state.currentLevel, state.bestLevel, state.totalStars), std::tuple(9, 1, 11));
-    EXPECT_EQ(std::tuple(state.currentRole, state.totalRoles, state.roleLevel[3]), std::tuple(4, 2, 1));
-    EXPECT_EQ(std::tuple(state.currentPet, state.totalPets), std::tuple(3, 2));
+    EXPECT_EQ(std::tuple(state.getGold(), state.getDiamonds(), state.getStamina()), std::tuple(1234, 56, 17));
+    EXPECT_EQ(std::tuple(state.getCurrentLevel(), state.getBestLevel(), state.getTotalStars()),
+              std::tuple(9, 1, 11));
+    EXPECT_EQ(std::tuple(state.getCurrentRole(), state.getTotalRoles(), state.getRoleLevel()[3]),
+              std::tuple(4, 2, 1));
+    EXPECT_EQ(std::tuple(state.getCurrentPet(), state.getTotalPets()), std::tuple(3, 2));
     EXPECT_TRUE(state.getPropCanUse(7));
-    EXPECT_EQ(state.propLevel[6], 1);
-    EXPECT_EQ(state.beginProp->getZiDan(), 2);
+    EXPECT_EQ(state.getPropLevel()[6], 1);
+    EXPECT_EQ(state.getBeginProp()->getZiDan(), 2);
     EXPECT_TRUE(state.getManageMusic()->getMusicState());
     EXPECT_FALSE(state.getManageMusic()->getEffectState());
 }
@@ -104,8 +106,8 @@ TEST_F(LifeCycle, BackgroundSilencesTheGameAndLeavesTheLevelPaused) {
     game.runFor(1s);
     EXPECT_TRUE(game.audio.isMusicPlaying());
     EXPECT_EQ(game.audio.effectsVolume, 1);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
-    EXPECT_FALSE(hub()->levelRunning);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
+    EXPECT_FALSE(hub()->isLevelRunning());
 }
 
 TEST_F(LifeCycle, TheHostsPauseHoldsAllSoundAndLeavesTheLevelPaused) {
@@ -117,7 +119,7 @@ TEST_F(LifeCycle, TheHostsPauseHoldsAllSoundAndLeavesTheLevelPaused) {
     native::nativeResume();
     EXPECT_TRUE(director().isAnimating());
     EXPECT_FALSE(game.audio.musicPaused || game.audio.effectsPaused);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
 }
 
 TEST_F(LifeCycle, SoundThatWasSwitchedOffStaysOff) {
@@ -159,7 +161,7 @@ TEST_F(LifeCycle, EntryPointsAreHarmlessBeforeTheLaunchAndAfterTheEnd) {
     callEveryEntryPoint();
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(game.saved("overGame"), 1);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Title);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Title);
 
     game.shutDown();
     callEveryEntryPoint();
@@ -170,7 +172,7 @@ TEST_F(LifeCycle, EntryPointsAreHarmlessWhileASceneIsBuiltAndStillPay) {
     static const TreasureBoxInfo chest{
         .treasureBoxID = 1, .reward_1 = {}, .value_1 = 1, .reward_2 = {}, .reward_3 = "pet", .value_3 = 2};
     game.launch(Game::atLevel(1));
-    hub()->pendingTreasureInfo = &chest;
+    hub()->rememberAdReward(&chest);
     int rewards = 0;
     const auto pesterUntilBuilt = [&] {
         return game.runUntil([&] {
@@ -198,11 +200,11 @@ TEST_F(LifeCycle, LoginAnswersMoveBetweenTitleAndChapters) {
     native::goGameFailed();
     EXPECT_EQ(game.toastText(), "login failed,please retry");
     native::goGame();
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::ChapterSelect);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::ChapterSelect);
     native::logoutGameFailed();
     EXPECT_EQ(game.toastText(), "logout failed,please retry");
     native::logoutGame();
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Title);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Title);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ constexpr int kTenOClock = 10 * 3600;
 TEST_F(Currencies, StayWithinTheirCapsAndAreSavedAtOnce) {
     const struct {
         const char* key;
-        int MyGame::*balance;
+        int (MyGame::*balance)() const;
         void (MyGame::*change)(int, bool);
         int cap;
     } counters[] = {
-        {"MyGameGolds", &MyGame::gold, &MyGame::changePlayerGold, 9'999'999},
-        {"MyGameDiamonds", &MyGame::diamonds, &MyGame::changePlayerDiamond, 9'999},
-        {"Tili", &MyGame::stamina, &MyGame::changePlayerTili, 999},
+        {"MyGameGolds", &MyGame::getGold, &MyGame::changePlayerGold, 9'999'999},
+        {"MyGameDiamonds", &MyGame::getDiamonds, &MyGame::changePlayerDiamond, 9'999},
+        {"Tili", &MyGame::getStamina, &MyGame::changePlayerTili, 999},
     };
     game.launch();
     for (const auto& [key, balance, change, cap] : counters) {
@@ -41,7 +41,7 @@ TEST_F(Currencies, StayWithinTheirCapsAndAreSavedAtOnce) {
             SCOPED_TRACE(format("%s %+d", key, delta));
             game.audio.effects.clear();
             (hub()->*change)(delta, withSound);
-            EXPECT_EQ(hub()->*balance, result);
+            EXPECT_EQ((hub()->*balance)(), result);
             EXPECT_EQ(game.saved(key), result);
             EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundJinbiWav), sounds);
         }
@@ -52,18 +52,18 @@ TEST_F(Stamina, ComesBackAPointEveryFiveMinutesUpToFive) {
     game.launch({{"Tili", 5}});
     hub()->changePlayerTili(-1, false);
     game.runFor(299.5s);
-    EXPECT_EQ(hub()->stamina, 4);
+    EXPECT_EQ(hub()->getStamina(), 4);
     game.runFor(1s);
     EXPECT_EQ(game.saved("Tili"), 5);
     game.runFor(301s);
-    EXPECT_EQ(hub()->stamina, 5);
+    EXPECT_EQ(hub()->getStamina(), 5);
 }
 
 TEST_F(Stamina, ComesBackByTheClockEvenInSlowMotion) {
     game.launch({{"Tili", 4}, {"TiliShengyuTime", 30}});
     director().setTimeScale(0.2f);
     game.runFor(30.5s);
-    EXPECT_EQ(hub()->stamina, 5);
+    EXPECT_EQ(hub()->getStamina(), 5);
 }
 
 TEST_F(Stamina, CatchesUpOnTheTimeAway) {
@@ -90,8 +90,8 @@ TEST_F(Stamina, CatchesUpOnTheTimeAway) {
                      {"CurrentSec", kTenOClock},
                      {"Tili", test.stamina},
                      {"TiliShengyuTime", test.countdown}});
-        EXPECT_EQ(hub()->stamina, test.newStamina) << test.name;
-        EXPECT_EQ(hub()->staminaCountdown, test.newCountdown) << test.name;
+        EXPECT_EQ(hub()->getStamina(), test.newStamina) << test.name;
+        EXPECT_EQ(hub()->getStaminaCountdown(), test.newCountdown) << test.name;
     }
 }
 
@@ -101,9 +101,9 @@ TEST_F(Stamina, WhatCameBackInTheBackgroundSurvivesARestart) {
     game.shiftClock(20s);
     game.runtime().enterForeground();
     game.runFor(1s);
-    EXPECT_EQ(hub()->stamina, 5);
+    EXPECT_EQ(hub()->getStamina(), 5);
     game.restart();
-    EXPECT_EQ(hub()->stamina, 5);
+    EXPECT_EQ(hub()->getStamina(), 5);
 }
 
 TEST_F(Progress, RolesAreOfferedForGoldByTheirRules) {
@@ -128,10 +128,10 @@ TEST_F(Progress, RolesAreOfferedForGoldByTheirRules) {
     game.launch();
     for (const auto& [name, achieve, offered] : steps) {
         achieve();
-        EXPECT_EQ(hub()->roleCanBuy, offered) << name;
+        EXPECT_EQ(hub()->getRoleCanBuy(), offered) << name;
     }
     game.restart();
-    EXPECT_THAT(hub()->roleCanBuy, ElementsAre(1, 0, 1, 1, 1, 1));
+    EXPECT_THAT(hub()->getRoleCanBuy(), ElementsAre(1, 0, 1, 1, 1, 1));
 }
 
 TEST_F(Progress, UpgradesStopAtTheLastLevel) {
@@ -171,7 +171,7 @@ TEST_F(Progress, LevelsBelongToTheirChaptersAndWrapAfterTheLast) {
     hub()->addCurrentLevel();
     EXPECT_EQ(game.saved("isUnLocked_50"), 1);
     hub()->addCurrentLevel();
-    EXPECT_EQ(hub()->currentLevel, 1);
+    EXPECT_EQ(hub()->getCurrentLevel(), 1);
 }
 
 TEST_F(Progress, ADamagedSaveLoadsAsTheNearestValidOne) {
@@ -188,11 +188,12 @@ TEST_F(Progress, ADamagedSaveLoadsAsTheNearestValidOne) {
                  {"MyGameDiamonds", 123456},
                  {"TotalStars", 42}});
     const MyGame& state = *hub();
-    EXPECT_EQ(std::tuple(state.currentRole, state.currentPet), std::tuple(6, 1));
-    EXPECT_EQ(std::tuple(state.currentLevel, state.bestLevel, state.totalStars), std::tuple(50, 1, 42));
-    EXPECT_THAT(state.roleLevel, ElementsAre(3, 2, 0, 0, 0, 0));
-    EXPECT_EQ(std::tuple(state.propLevel[0], state.propLevel[1]), std::tuple(0, 5));
-    EXPECT_EQ(std::tuple(state.gold, state.diamonds, state.stamina), std::tuple(0, 9999, 999));
+    EXPECT_EQ(std::tuple(state.getCurrentRole(), state.getCurrentPet()), std::tuple(6, 1));
+    EXPECT_EQ(std::tuple(state.getCurrentLevel(), state.getBestLevel(), state.getTotalStars()),
+              std::tuple(50, 1, 42));
+    EXPECT_THAT(state.getRoleLevel(), ElementsAre(3, 2, 0, 0, 0, 0));
+    EXPECT_EQ(std::tuple(state.getPropLevel()[0], state.getPropLevel()[1]), std::tuple(0, 5));
+    EXPECT_EQ(std::tuple(state.getGold(), state.getDiamonds(), state.getStamina()), std::tuple(0, 9999, 999));
 }
 
 TEST_F(Progress, AnIdOutOfRangeChangesNothing) {
@@ -228,7 +229,7 @@ TEST_F(Progress, EachBoostHasItsOwnStockThatNeverGoesBelowZero) {
         {"jiguang", &Stocks::addJiGuang, &Stocks::getJiGuang},
     };
     game.launch();
-    Stocks& stocks = *hub()->beginProp;
+    Stocks& stocks = *hub()->getBeginProp();
     for (const auto& [key, add, get] : boosts) {
         (stocks.*add)(-1);
         EXPECT_EQ((stocks.*get)(), 0) << key;

@@ -79,15 +79,19 @@ TEST_F(SaveFormat, AnOldSaveLoadsWithEveryValue) {
     game.launch(kOldSave);
 
     const MyGame& state = *hub();
-    EXPECT_EQ(state.guideStep, 8);
-    EXPECT_EQ(std::tuple(state.gold, state.diamonds, state.stamina), std::tuple(12345, 678, 1));
-    EXPECT_EQ(state.staminaCountdown, 79);
-    EXPECT_EQ(std::tuple(state.currentLevel, state.bestLevel, state.totalStars), std::tuple(12, 14, 25));
-    EXPECT_EQ(std::tuple(state.currentRole, state.totalRoles, state.currentPet, state.totalPets),
+    EXPECT_EQ(state.getGuideStep(), 8);
+    EXPECT_EQ(std::tuple(state.getGold(), state.getDiamonds(), state.getStamina()),
+              std::tuple(12345, 678, 1));
+    EXPECT_EQ(state.getStaminaCountdown(), 79);
+    EXPECT_EQ(std::tuple(state.getCurrentLevel(), state.getBestLevel(), state.getTotalStars()),
+              std::tuple(12, 14, 25));
+    EXPECT_EQ(std::tuple(state.getCurrentRole(), state.getTotalRoles(), state.getCurrentPet(),
+                         state.getTotalPets()),
               std::tuple(3, 2, 2, 2));
-    EXPECT_THAT(state.roleCanBuy, ElementsAre(1, 1, 1, 0, 0, 0));
-    EXPECT_THAT(state.roleLevel, ElementsAre(3, 0, 1, 0, 0, 0));
-    EXPECT_EQ(std::tuple(state.propLevel[0], state.propLevel[1], state.propLevel[19]), std::tuple(2, 0, 5));
+    EXPECT_THAT(state.getRoleCanBuy(), ElementsAre(1, 1, 1, 0, 0, 0));
+    EXPECT_THAT(state.getRoleLevel(), ElementsAre(3, 0, 1, 0, 0, 0));
+    EXPECT_EQ(std::tuple(state.getPropLevel()[0], state.getPropLevel()[1], state.getPropLevel()[19]),
+              std::tuple(2, 0, 5));
     EXPECT_EQ(std::tuple(state.getPropCanUse(7), state.getPropCanUse(1)), std::tuple(true, false));
 
     EXPECT_EQ(std::tuple(CommonFunc::loadLevelState(14), CommonFunc::loadLevelState(13)),
@@ -98,7 +102,7 @@ TEST_F(SaveFormat, AnOldSaveLoadsWithEveryValue) {
               std::tuple(true, false));
     EXPECT_EQ(std::tuple(CommonFunc::loadPetState(2), CommonFunc::loadPetState(3)), std::tuple(true, false));
 
-    const GameBeginProp& stocks = *state.beginProp;
+    const GameBeginProp& stocks = *state.getBeginProp();
     EXPECT_THAT((std::array{stocks.getHuoQiu(), stocks.getDeFen(), stocks.getGaoFen(), stocks.getJinBi(),
                             stocks.getFuhuo(), stocks.getJiachang(), stocks.getZiDan(), stocks.getJiGuang()}),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));

@@ -39,7 +39,7 @@ TEST_F(SavingTrouble, AFullDiskIsToldOfOnceAndTheGamePlaysOn) {
     game.launch(harness::Game::atLevel(3, {{"MyGameGolds", 40}}));
     expectToldOnce(tip(3001));
     game.goToMap();
-    EXPECT_EQ(hub()->gold, 40);
+    EXPECT_EQ(hub()->getGold(), 40);
 }
 
 TEST_F(SavingTrouble, ANoticeLiesOverThePopupThatItComesUpOver) {
@@ -50,7 +50,7 @@ TEST_F(SavingTrouble, ANoticeLiesOverThePopupThatItComesUpOver) {
     game.goToMap();
     game.tap(game.shown("dailyGift"));
     game.runFor(600ms);
-    ASSERT_TRUE(hub()->giftLayer);
+    ASSERT_TRUE(hub()->getGiftLayer());
 
     disk.fill(game.scratchFolder(), game.store());
     ASSERT_TRUE(game.runUntil([this] { return game.alertText() == tip(3001); }, 2s));
@@ -62,7 +62,7 @@ TEST_F(SavingTrouble, ANoticeLiesOverThePopupThatItComesUpOver) {
     game.answerAlert(true);
     game.runFor(1s);
     game.tap(game.shown<engine::Button>(kCloseGift));
-    EXPECT_FALSE(hub()->giftLayer);
+    EXPECT_FALSE(hub()->getGiftLayer());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menu/MenuScene.h"
 #include "shop/StoreLayer.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MyGameSeam.h"
 
 using namespace engine;
 using harness::Game;
@@ -35,8 +36,8 @@ protected:
 TEST_F(SharedWidgets, TopBarFollowsTheHub) {
     openMap({{"Tili", 4}, {"MyGameGolds", 2450}, {"MyGameDiamonds", 35}});
     hub()->changePlayerGold(50, false);
-    hub()->staminaCountdown = 62;
-    game.runUntil([] { return hub()->staminaCountdown == 61; });
+    MyGameSeam::nextStaminaPointIn(62);
+    game.runUntil([] { return hub()->getStaminaCountdown() == 61; });
     game.step();
     EXPECT_EQ(game.textOf(kGoldLabel), "2500");
     EXPECT_EQ(game.textOf(kDiamondLabel), "35");
@@ -57,10 +58,10 @@ TEST_F(SharedWidgets, TopBarOpensTheStoreFromTheEdgesOfAWideScreen) {
 
     game.shown<TopLayout>()->setBtnEnable(false);
     game.tap(stamina);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelMap);
     game.shown<TopLayout>()->setBtnEnable(true);
     game.tap(stamina);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Store);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Store);
     EXPECT_EQ(game.saved("GoTilisStore"), 1);
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundTiliAnNiu);
 }
@@ -69,7 +70,7 @@ TEST_F(SharedWidgets, TopBarOpensTheLevelsOwnStoreInsideALevel) {
     game.launchIntoLevel(1);
     hub()->getGameScene()->changeToFuhuoLayer();
     game.tap(barButton(TopLayout::kDiamondButtonTag));
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelStore);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelStore);
     EXPECT_TRUE(hub()->getGameScene()->storeLayer->isVisible());
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundJinbiWav);
 }
@@ -84,7 +85,7 @@ TEST_F(SharedWidgets, TopBarAnswersAnAlertWithTheStorePageThatItWasGiven) {
         game.answerAlert(yes);
         EXPECT_EQ(game.alertText(), "");
         EXPECT_TRUE(barButton(TopLayout::kGoldButtonTag)->isTouchEnabled());
-        return hub()->currentLayer;
+        return hub()->getCurrentLayer();
     };
     EXPECT_EQ(answer(STORELAYER_TYPE::Gold, false), CurrentLayerTag::LevelMap);
     EXPECT_EQ(answer(STORELAYER_TYPE::Free, true), CurrentLayerTag::LevelMap);
@@ -120,7 +121,7 @@ TEST_F(SharedWidgets, AlertBlocksTheScreenAndLeavesItsRemovalToItsOwner) {
     game.answerAlert(true);
     EXPECT_EQ(answers, "ny");
     EXPECT_THAT(game.audio.effects, testing::ElementsAre(ManageMusic::soundClose, ManageMusic::soundAnniu));
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelMap);
 }
 
 TEST_F(SharedWidgets, NothingButAnOpenAlertTakesATouchWhileItIsThere) {
@@ -134,18 +135,18 @@ TEST_F(SharedWidgets, NothingButAnOpenAlertTakesATouchWhileItIsThere) {
     };
     for (const auto& open : screens) {
         Node* screen = open();
-        const CurrentLayerTag shown = hub()->currentLayer;
+        const CurrentLayerTag shown = hub()->getCurrentLayer();
         MyAlertLayout* alert = showNotice(screen, this, "Full");
         game.runFor(2s);
         for (int tag :
              {TopLayout::kGoldButtonTag, TopLayout::kDiamondButtonTag, TopLayout::kStaminaButtonTag}) {
             game.tap(barButton(tag));
         }
-        EXPECT_EQ(hub()->currentLayer, shown);
+        EXPECT_EQ(hub()->getCurrentLayer(), shown);
         game.answerAlert(false);
         alert->removeFromParent();
         game.tap(barButton(TopLayout::kGoldButtonTag));
-        EXPECT_NE(hub()->currentLayer, shown) << "the bar works once the alert has gone";
+        EXPECT_NE(hub()->getCurrentLayer(), shown) << "the bar works once the alert has gone";
     }
     EXPECT_EQ(answers, "nn");
 }

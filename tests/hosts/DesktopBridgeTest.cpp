@@ -22,13 +22,13 @@ TEST_F(DesktopAnswers, LoginAndLogoutSucceedButNotFromInsideTheCall) {
     game.launch();
     for (const char* login : {"loginFackBook", "loginGuest"}) {
         bridge.callVoid(method(login), {});
-        EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Title);
+        EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Title);
         answer();
-        EXPECT_NE(hub()->currentLayer, CurrentLayerTag::Title);
+        EXPECT_NE(hub()->getCurrentLayer(), CurrentLayerTag::Title);
 
         bridge.callVoid(method("logout"), {});
         answer();
-        EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Title);
+        EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Title);
     }
 }
 

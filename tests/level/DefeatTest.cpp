@@ -206,7 +206,7 @@ TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     tapButton(FuhuoLayer::kBombButtonTag);
     game.answerAlert(true);
     ASSERT_TRUE(opens<StoreLayer>());
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelStore);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelStore);
     // The clock and the goal would show through the store's bar.
     EXPECT_FALSE(view().starBar->isShown());
 
@@ -214,10 +214,10 @@ TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     game.runFor(1s);
     EXPECT_FALSE(game.shown<StoreLayer>());
     EXPECT_TRUE(view().starBar->isShown());
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Results);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Results);
     tapButton(FuhuoLayer::kCloseBombTag);
     tapButton(FuhuoLayer::kReviveButtonTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Playing);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Playing);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 24);
 }
 

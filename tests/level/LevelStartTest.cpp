@@ -46,7 +46,7 @@ TEST_F(LevelStart, ShowsTheLevelAndItsStarsAndClosesForNothing) {
 
     tapButton(TaskLayer::kCloseButtonTag);
     game.runFor(500ms);
-    EXPECT_FALSE(hub()->taskLayer);
+    EXPECT_FALSE(hub()->getTaskLayer());
     EXPECT_FALSE(game.shown<TaskLayer>());
     EXPECT_EQ(game.saved("Tili"), 20);
 }
@@ -105,7 +105,7 @@ TEST_F(LevelStart, AShortageTakesNothingAndOffersTheStore) {
             game.answerAlert(yes);
             game.runFor(1s);
         }
-        EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Store);
+        EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Store);
         EXPECT_EQ(game.saved("MyGameDiamonds"), lack.diamonds);
         EXPECT_EQ(game.saved("MyGameGolds"), lack.gold);
         EXPECT_EQ(game.saved("huoqiu"), 0);
@@ -159,7 +159,7 @@ TEST_F(LevelStart, ALevelWithoutAStageIsRefusedBeforePayment) {
     EXPECT_TRUE(game.logged("Level 1 has no stage"));
     EXPECT_EQ(game.saved("Tili"), 20);
     tapButton(TaskLayer::kCloseButtonTag);
-    EXPECT_TRUE(game.runUntil([] { return !hub()->taskLayer; }));
+    EXPECT_TRUE(game.runUntil([] { return !hub()->getTaskLayer(); }));
 }
 
 TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
@@ -231,7 +231,7 @@ TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadEveryCaptionAndThePric
         Node* hero = game.findShown([](Node& node) {
             const auto* animation = dynamic_cast<const Armature*>(&node);
             return animation && animation->animationName() != "daojudonghua" && node.parent() &&
-                   node.parent()->parent() == hub()->taskLayer;
+                   node.parent()->parent() == hub()->getTaskLayer();
         });
         ASSERT_NE(hero, nullptr);
         hero->setVisible(false);

@@ -64,7 +64,7 @@ protected:
 
     bool reachesMap() {
         return game.runUntil([] {
-            return hub()->currentLayer == CurrentLayerTag::LevelMap && !engine::director().isFading();
+            return hub()->getCurrentLayer() == CurrentLayerTag::LevelMap && !engine::director().isFading();
         });
     }
 
@@ -85,7 +85,7 @@ protected:
             const float ballX = balls().front()->position.x;
             const float away = ballX < field::centerX() ? field::right() : field::left();
             finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().bar->position.x) / 2;
-            if (finger.x < 0 || finger.x > hub()->visibleSize.width) {
+            if (finger.x < 0 || finger.x > hub()->getVisibleSize().width) {
                 // At the edge of the screen, a player lifts the finger and puts it down again.
                 game.release();
                 finger = kThumb;

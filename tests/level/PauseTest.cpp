@@ -111,7 +111,7 @@ TEST_F(Pause, ReplayAndExitLeadToTheMapOfTheLevel) {
     enter(kCornerBrick, 12);
     pressPause();
     tapButton(PauseLayer::kReplayButtonTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LeavingLevel);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LeavingLevel);
     ASSERT_TRUE(opens<TaskLayer>());
     EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "12");
 
@@ -119,7 +119,7 @@ TEST_F(Pause, ReplayAndExitLeadToTheMapOfTheLevel) {
     EXPECT_EQ(game.saved("Tili"), 18);
     pressPause();
     tapButton(PauseLayer::kExitButtonTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause) << "until the map takes over";
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause) << "until the map takes over";
     EXPECT_TRUE(reachesMap());
     EXPECT_FALSE(game.shown<TaskLayer>());
 }
@@ -171,7 +171,7 @@ TEST_F(Pause, NothingKeepsALaserInTheLastSecondFromWinningOnce) {
     ASSERT_TRUE(pesterUntil([this] { return game.shown<JiesuanLayer>() != nullptr; }));
     const int paid = game.saved("MyGameGolds");
     EXPECT_GE(paid, 1000);
-    EXPECT_FALSE(pesterUntil([] { return hub()->currentLayer != CurrentLayerTag::Results; }));
+    EXPECT_FALSE(pesterUntil([] { return hub()->getCurrentLayer() != CurrentLayerTag::Results; }));
     EXPECT_EQ(game.saved("MyGameGolds"), paid);
     EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundDefeat), 0);
 }
@@ -180,7 +180,7 @@ TEST_F(Pause, NothingInterruptsADefeat) {
     game.useStage(kCornerBrick, 3);
     game.launchIntoLevel(1);
     ASSERT_TRUE(pesterUntil([this] { return game.shown<FuhuoLayer>() != nullptr; }));
-    EXPECT_FALSE(pesterUntil([] { return hub()->currentLayer != CurrentLayerTag::Revive; }));
+    EXPECT_FALSE(pesterUntil([] { return hub()->getCurrentLayer() != CurrentLayerTag::Revive; }));
     EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundDefeat), 1);
 }
 

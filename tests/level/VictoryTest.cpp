@@ -33,7 +33,7 @@ TEST_F(Victory, ALevelIsPaidForPlayedWonAndSaved) {
     for (int column = 4; column < 11; ++column) row += brick(column, 12);
     game.useStage(row, 600, "-1;1;0", "1,500;2,700;3,5000");
     game.launchIntoLevel(1);
-    const int goldBefore = hub()->gold;
+    const int goldBefore = hub()->getGold();
     ASSERT_TRUE(playUntil(Aim::Catch, [] { return level().hasEnded(); }));
     ASSERT_TRUE(opens<JiesuanLayer>());
 
@@ -47,7 +47,7 @@ TEST_F(Victory, ALevelIsPaidForPlayedWonAndSaved) {
     game.runFor(2s);
     EXPECT_EQ(starsAwarded(), 2);
     tapButton(JiesuanLayer::kContinueButtonTag);
-    EXPECT_TRUE(hub()->newBestLevel);
+    EXPECT_TRUE(hub()->getNewBestLevel());
     EXPECT_TRUE(reachesMap());
 
     game.restart();
@@ -73,7 +73,7 @@ TEST_F(Victory, ReplayOpensTheSameLevelAndTheShipStays) {
     enter(kCornerBrick, 4);
     winWith(0);
     tapButton(JiesuanLayer::kReplayButtonTag);
-    EXPECT_FALSE(hub()->newBestLevel);
+    EXPECT_FALSE(hub()->getNewBestLevel());
     EXPECT_TRUE(opens<TaskLayer>());
     EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "4");
     game.startLevel();
@@ -132,7 +132,7 @@ TEST_F(Victory, RecordsOnlyImprove) {
     const int best = level().score;
     EXPECT_EQ(game.saved("RoleIsCanBut_2"), 1);
     EXPECT_EQ(game.saved("BestLevel"), 14);
-    EXPECT_FALSE(hub()->newBestLevel);
+    EXPECT_FALSE(hub()->getNewBestLevel());
 
     enter(kCornerBrick, 10);
     winWith(700);
@@ -145,7 +145,7 @@ TEST_F(Victory, TheLastLevelOpensNoOther) {
     enter(kCornerBrick, kLevelCount);
     winWith(0);
     EXPECT_EQ(game.saved("BestLevel"), kLevelCount);
-    EXPECT_FALSE(hub()->newBestLevel);
+    EXPECT_FALSE(hub()->getNewBestLevel());
 }
 
 }  // namespace

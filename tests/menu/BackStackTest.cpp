@@ -88,7 +88,7 @@ TEST_F(BackStack, FollowsEveryRoute) {
 TEST_F(BackStack, TheStoreKeepsTouchesFromTheMapUnderIt) {
     walk("explore store");
     tapButton(kGiftButton);
-    EXPECT_FALSE(hub()->giftLayer);
+    EXPECT_FALSE(hub()->getGiftLayer());
 }
 
 TEST_F(BackStack, LeavingTheMapClosesItsPopups) {

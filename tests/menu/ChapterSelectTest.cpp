@@ -103,7 +103,7 @@ TEST_F(ChapterSelect, HandlesFiveChapters) {
     EXPECT_EQ(map().ship->position(), (Vec2{240, 180}));
 
     returnFromWinning(43);
-    EXPECT_TRUE(game.runUntil([] { return hub()->taskLayer != nullptr; }));
+    EXPECT_TRUE(game.runUntil([] { return hub()->getTaskLayer() != nullptr; }));
     EXPECT_EQ(map().ship->position(), (Vec2{240, 240}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(CornerMenu, FoldsAtATouchElsewhereAndLetsItThrough) {
     EXPECT_THAT(game.host.calls, Contains("toShareActivity()"));
 
     openWith(kGiftButton);
-    EXPECT_TRUE(hub()->giftLayer);
+    EXPECT_TRUE(hub()->getGiftLayer());
     EXPECT_FLOAT_EQ(game.shown(kShare)->scale(), 0.1f);
 }
 

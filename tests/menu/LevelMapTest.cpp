@@ -13,7 +13,7 @@ namespace {
 class LevelMap : public harness::MenuTest {
 protected:
     bool waitForPopup() {
-        return game.runUntil([] { return hub()->taskLayer != nullptr; });
+        return game.runUntil([] { return hub()->getTaskLayer() != nullptr; });
     }
     /// Where the chapter's picture lies on the screen.
     Rect pictureArea(const std::string& name) {
@@ -34,7 +34,7 @@ TEST_F(LevelMap, MarkersShowTheirStarsAndOnlyOpenOnesCanBeChosen) {
     EXPECT_THAT((std::array{starsOn(1), starsOn(2), starsOn(3), starsOn(4)}), ElementsAre(3, 2, 1, 0));
 
     tapMarker(4);
-    EXPECT_FALSE(hub()->taskLayer);
+    EXPECT_FALSE(hub()->getTaskLayer());
     tapMarker(2);
     EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "2");
     EXPECT_EQ(game.saved("currentLevel"), 2);
@@ -49,8 +49,8 @@ TEST_F(LevelMap, OpensAtTheLevelsEndAndCoversEveryScreen) {
 
         launchToMap(21);
         const Rect area = pictureArea("ui/game/02map.jpg");
-        EXPECT_NEAR(area.top(), std::max(850.0f, hub()->visibleSize.height), 0.1);
-        EXPECT_NEAR(area.width, hub()->visibleSize.width, 0.1);
+        EXPECT_NEAR(area.top(), std::max(850.0f, hub()->getVisibleSize().height), 0.1);
+        EXPECT_NEAR(area.width, hub()->getVisibleSize().width, 0.1);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(LevelMap, TheShipFliesToANewLevelAndNothingInterruptsIt) {
     native::nativeBack();
     tapCornerBack();
     tapShortcut("englishUI/daojzi.png");
-    ASSERT_FALSE(hub()->taskLayer);
+    ASSERT_FALSE(hub()->getTaskLayer());
 
     ASSERT_TRUE(waitForPopup());
     game.runFor(kCoverTime);
@@ -122,7 +122,7 @@ TEST_F(LevelMap, TheShipFliesToANewLevelAndNothingInterruptsIt) {
     EXPECT_EQ(map().ship->position(), placeOf(4));
     EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "4");
     EXPECT_EQ(game.saved("currentLevel"), 4);
-    EXPECT_FALSE(hub()->newBestLevel);
+    EXPECT_FALSE(hub()->getNewBestLevel());
     game.startLevel();
 }
 
@@ -144,7 +144,7 @@ TEST_F(LevelMap, TheShipFliesThroughThePortalToANewChapter) {
 TEST_F(LevelMap, AReplayedLevelsPopupIsTheOnlyOneAndEndsTheFlight) {
     returnFromWinning(3);
     map().addTaskLayer(2);
-    const Weak<TaskLayer> replaced = hub()->taskLayer;
+    const Weak<TaskLayer> replaced = hub()->getTaskLayer();
     map().addTaskLayer(3);
     game.runFor(6s);
     EXPECT_FALSE(replaced);
@@ -155,10 +155,10 @@ TEST_F(LevelMap, AReplayedLevelsPopupIsTheOnlyOneAndEndsTheFlight) {
 
 TEST_F(LevelMap, TheShipStaysWhenItIsNotOnTheLevelBefore) {
     launchToChapters(5, {{"currentLevel", 2}});
-    hub()->newBestLevel = true;
+    MyGameSeam::justOpenedBestLevel();
     game.goToMap();
     game.runFor(6s);
-    EXPECT_FALSE(hub()->taskLayer);
+    EXPECT_FALSE(hub()->getTaskLayer());
     EXPECT_EQ(map().ship->position(), placeOf(2));
 }
 
@@ -245,12 +245,12 @@ TEST_F(LevelMap, AButtonThatOutlivesItsMarkerChestOrShortcutDoesNothing) {
     for (const Orphan& orphan : orphans) {
         SCOPED_TRACE(orphan.what);
         director().runningScene()->addChild(orphan.layout, kCoverZ);
-        orphan.layout->setPosition(orphan.layout->position() + hub()->visibleCenter -
+        orphan.layout->setPosition(orphan.layout->position() + hub()->getVisibleCenter() -
                                    orphan.button->worldPosition());
         game.tap(orphan.button);
         game.runFor(600ms);
         orphan.layout->removeFromParent();
-        EXPECT_FALSE(hub()->taskLayer || game.shown<TreasureBoxAlert>());
+        EXPECT_FALSE(hub()->getTaskLayer() || game.shown<TreasureBoxAlert>());
         EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
     }
 }

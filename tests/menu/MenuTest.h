@@ -11,6 +11,7 @@
 #include "menu/MenuScene.h"
 #include "menu/SelectRolePetBtn.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MyGameSeam.h"
 
 namespace harness {
 
@@ -27,7 +28,7 @@ protected:
 
     static MenuScene& menu() { return *hub()->getMenuScene(); }
     static ChooseLevel& map() { return *menu().chooseLevel; }
-    static CurrentLayerTag screen() { return hub()->currentLayer; }
+    static CurrentLayerTag screen() { return hub()->getCurrentLayer(); }
     static engine::Vec2 placeOf(int level) {
         const LevelConfig* config = LevelDict::getInstance()->getLevelConfig(level);
         return {config->posX, config->posY};
@@ -44,7 +45,7 @@ protected:
     /// Shows the map as it is after `level` has been won for the first time.
     void returnFromWinning(int level) {
         launchToMap(level + 1, {{"currentLevel", level}});
-        hub()->newBestLevel = true;
+        MyGameSeam::justOpenedBestLevel();
         hub()->changeMenuSceneTest([level] { menu().changeToChooseLevel(hub()->getMapNum(level)); });
         waitForMenu();
     }
@@ -70,7 +71,7 @@ protected:
     void tapShortcut(const std::string& title) { game.tap(shownPicture(title)); }
     /// Drags the map until the node is well inside the screen, or the map is at its end.
     void scrollTo(const engine::Node* node) {
-        const engine::Vec2 edge{2, hub()->visibleCenter.y};
+        const engine::Vec2 edge{2, hub()->getVisibleCenter().y};
         for (int drags = 0; drags < 4; ++drags) {
             const float distance = edge.y - node->worldPosition().y;
             if (std::abs(distance) < 200) return;

@@ -32,13 +32,13 @@ TEST_F(Chest, PaysAfterItsAdvertisementAndStaysOpen) {
     tapButton(kOpenChest);
     EXPECT_THAT(game.host.calls, Contains("toAdActivity(3)"));
     EXPECT_FALSE(game.shown<TreasureBoxAlert>());
-    EXPECT_EQ(hub()->gold, 0);
+    EXPECT_EQ(hub()->getGold(), 0);
     EXPECT_TRUE(game.shownAnimation("TreasureBox"));
 
-    const int stamina = hub()->stamina;
+    const int stamina = hub()->getStamina();
     native::clickAD(kAdChest);
     game.step();
-    EXPECT_THAT((std::array{hub()->diamonds, hub()->gold, hub()->stamina}),
+    EXPECT_THAT((std::array{hub()->getDiamonds(), hub()->getGold(), hub()->getStamina()}),
                 ElementsAre(81, 802, stamina + 7));
     EXPECT_FALSE(game.shownAnimation("TreasureBox"));
 
@@ -71,7 +71,7 @@ TEST_F(Chest, OnlyShowsWhatItHoldsWithTooFewStars) {
 TEST_F(Chest, CoversTheButtonsOfTheMap) {
     openPopup(11, "reward_3='tili' value_3='3'");
     tapButton(kGiftButton);
-    EXPECT_FALSE(hub()->giftLayer);
+    EXPECT_FALSE(hub()->getGiftLayer());
 }
 
 TEST_F(Chest, AsksForNoSecondAdvertisementOnceItHasPaid) {
@@ -89,19 +89,19 @@ using DailyGift = harness::MenuTest;
 TEST_F(DailyGift, PaysWhatItShowsAfterItsAdvertisementOnceADay) {
     launchToChapters(1, {{"MyGameGolds", 0}});
     const ExchangeInfo& gift = *ExchangeDict::getInstance()->getStoreInfo(0)->getExchangeInfoFromID(19);
-    const int stamina = hub()->stamina;
+    const int stamina = hub()->getStamina();
     openWith(kGiftButton);
     EXPECT_EQ(game.shown<BitmapLabel>("gold")->text(), std::to_string(gift.Goods));
     EXPECT_EQ(game.shown<BitmapLabel>("stamina")->text(), std::to_string(gift.exchangeType));
 
     tapButton(kTakeGift);
     EXPECT_THAT(game.host.calls, Contains("toAdActivity(4)"));
-    EXPECT_EQ(hub()->gold, 0);
+    EXPECT_EQ(hub()->getGold(), 0);
     native::clickAD(kAdDailyGift);
     game.step();
-    EXPECT_EQ(hub()->gold, gift.Goods);
-    EXPECT_EQ(hub()->stamina, stamina + gift.exchangeType);
-    EXPECT_FALSE(hub()->giftLayer || game.shown(kGiftButton) || game.shown("dailyGift"));
+    EXPECT_EQ(hub()->getGold(), gift.Goods);
+    EXPECT_EQ(hub()->getStamina(), stamina + gift.exchangeType);
+    EXPECT_FALSE(hub()->getGiftLayer() || game.shown(kGiftButton) || game.shown("dailyGift"));
 
     game.shiftClock(24h);
     game.step();
@@ -116,11 +116,11 @@ TEST_F(DailyGift, PaysForAnAdvertisementThatEndsAfterThePopupHasGone) {
     tapButton(kTakeGift);
     EXPECT_THAT(game.host.calls, Contains("toAdActivity(4)").Times(2));
     tapButton(kCloseGift);
-    EXPECT_EQ(hub()->gold, 0);
+    EXPECT_EQ(hub()->getGold(), 0);
 
     native::clickAD(kAdDailyGift);
     game.step();
-    EXPECT_EQ(hub()->gold, gift.Goods);
+    EXPECT_EQ(hub()->getGold(), gift.Goods);
     EXPECT_FALSE(game.shown(kGiftButton));
 }
 
@@ -130,12 +130,12 @@ TEST_F(DailyGift, OpensFromItsPictureOnEveryScreenAndBlocksWhatIsBelow) {
         launchToMap(1);
         game.tap(game.shown("dailyGift"));
         game.runFor(600ms);
-        ASSERT_TRUE(hub()->giftLayer);
+        ASSERT_TRUE(hub()->getGiftLayer());
 
         tapShortcut("englishUI/daojzi.png");
         EXPECT_EQ(screen(), CurrentLayerTag::LevelMap);
         tapButton(kCloseGift);
-        EXPECT_FALSE(hub()->giftLayer);
+        EXPECT_FALSE(hub()->getGiftLayer());
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(SceneSwitch, BuildsInStepsBehindACoverThatTakesEveryTouch) {
     hub()->changeGameSceneTest(false, [&] { ++callbacks; });
 
     tapButton(kGiftButton);
-    EXPECT_FALSE(hub()->giftLayer);
+    EXPECT_FALSE(hub()->getGiftLayer());
     game.runFor(2500ms);
     EXPECT_TRUE(game.shownAnimation("LD_TX"));
     EXPECT_FALSE(hub()->readyGameScene());
@@ -104,13 +104,13 @@ TEST_F(SceneSwitch, WhatTheOldSceneHadStartedDoesNotReachTheNewOne) {
     };
     for (const auto& start : starts) {
         start();
-        const int level = hub()->currentLevel;
+        const int level = hub()->getCurrentLevel();
         hub()->changeMenuSceneTest({});
         game.runFor(5s);
 
         EXPECT_THAT(menu().layerStack, ElementsAre(CurrentLayerTag::Title));
-        EXPECT_EQ(hub()->currentLevel, level);
-        EXPECT_FALSE(hub()->taskLayer);
+        EXPECT_EQ(hub()->getCurrentLevel(), level);
+        EXPECT_FALSE(hub()->getTaskLayer());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "playfield/PlayerRole.h"
 #include "tests/playfield/FieldTest.h"
+#include "tests/support/MyGameSeam.h"
 
 using namespace engine;
 using namespace testing;
@@ -182,10 +183,10 @@ TEST_F(Hud, ThePauseButtonPausesOnReleaseAndIsLockedOnlyWhileHeld) {
     game.moveTo(button + Vec2{150, -300});
     game.release();
     EXPECT_TRUE(hub()->getClickBtn());
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Playing);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Playing);
     game.tap(button);
     EXPECT_FALSE(hub()->getClickBtn());
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
     EXPECT_EQ(timesPlayed(ManageMusic::soundAnniu), clicks + 1);
 }
 
@@ -194,7 +195,7 @@ class OnAScreen : public Hud, public testing::WithParamInterface<Size> {};
 TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
     game.framePixels = GetParam();
     play();
-    const Vec2 topLeft{field::left(), hub()->visibleSize.height};
+    const Vec2 topLeft{field::left(), hub()->getVisibleSize().height};
     EXPECT_THAT(view().starBar->worldPosition() - topLeft, IsNear(Vec2{76, -62}, 0.01f));
     EXPECT_THAT(view().hudRoot->child("lifeNum")->worldPosition(), IsNear(Vec2{field::left(), 0}, 0.01f));
 
@@ -210,7 +211,7 @@ TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
         field::left() >= 1 ? std::vector{field::left() - 8, field::right()} : std::vector<float>{};
     EXPECT_EQ(borders, expected);
     for (const float side : {-1.0f, 1.0f}) {
-        throwBall({field::centerX(), 500 + hub()->designOffset.y}, {side, 0.2f}, Ball::kTopSpeed);
+        throwBall({field::centerX(), 500 + hub()->getDesignOffset().y}, {side, 0.2f}, Ball::kTopSpeed);
         ASSERT_TRUE(game.runUntil([side] { return velocityOf(ball()).x * side < 0; }, 2s));
         const float reach = field::kBallRadius + field::kWallInset;
         EXPECT_NEAR(ball().node->x(), side < 0 ? field::left() + reach : field::right() - reach, 6);
@@ -262,7 +263,7 @@ TEST_F(Finale, VictoryCountsEverythingToItsEndAndOpensTheResults) {
     scene().addplayerGold(500);
     EXPECT_EQ(lifeIcons(), 2);
     brick(5, 5).gridIsHited(&ball(), true);
-    ASSERT_TRUE(game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Results; }, 15s));
+    ASSERT_TRUE(game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Results; }, 15s));
     EXPECT_EQ(clock(), "0000");
     EXPECT_EQ(lifeIcons(), 0);
     EXPECT_GT(scene().score, 1200);
@@ -274,8 +275,8 @@ TEST_F(Finale, DefeatOffersTheReviveAfterTheRoleHasFallen) {
     play();
     scene().gameDefeat();
     game.tap(view().pauseBtn);
-    EXPECT_NEAR(timeUntil([] { return hub()->currentLayer != CurrentLayerTag::Playing; }), 2.5f, 0.06f);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Revive);
+    EXPECT_NEAR(timeUntil([] { return hub()->getCurrentLayer() != CurrentLayerTag::Playing; }), 2.5f, 0.06f);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Revive);
 }
 
 TEST_F(Finale, AFieldThatOutlivesItsControllerCallsNobody) {
@@ -290,7 +291,7 @@ TEST_F(Finale, AFieldThatOutlivesItsControllerCallsNobody) {
     view().gameVictory();
     game.press(kFinger);
 
-    hub()->gameScene.reset();
+    MyGameSeam::dropLevelController();
     game.audio.effects.clear();
     game.moveTo(kFinger + Vec2{50, 0});
     game.release();

@@ -71,7 +71,7 @@ TEST_F(PowerUps, ThePetFiresAtOnceAndThenAtItsInterval) {
 
 TEST_F(PowerUps, MangosFireBallLastsTwiceAsLongAndExtraBallsPutItOut) {
     play();
-    hub()->currentRole = 6;
+    hub()->setCurrentRole(6);
     model().setFireBall(2);
     EXPECT_NEAR(timeUntil([] { return !model().fireBallOn; }), 4, 0.05f);
     model().setFireBall(2);
@@ -99,7 +99,7 @@ protected:
 
     void playWithDiamonds(int diamonds) {
         play(brickAt(3, 3, kGridBig));
-        hub()->changePlayerDiamond(diamonds - hub()->diamonds, false);
+        hub()->changePlayerDiamond(diamonds - hub()->getDiamonds(), false);
     }
     void togglePanel() {
         game.tap(view().buyPropToggle);
@@ -157,7 +157,7 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
         buy(purchase.offer);
         game.tap(view().buyPropPanel->child(purchase.offer));
         game.runFor(300ms);
-        EXPECT_EQ(hub()->diamonds, purchase.diamondsLeft);
+        EXPECT_EQ(hub()->getDiamonds(), purchase.diamondsLeft);
         EXPECT_TRUE(purchase.isApplied());
     }
     EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));
@@ -180,10 +180,10 @@ TEST_F(Purchase, TooFewDiamondsOfferTheStoreAndCostNothing) {
         game.runFor(1200ms);
         EXPECT_EQ(game.alertText(), harness::tip(1104));
         game.answerAlert(toStore);
-        EXPECT_EQ(hub()->currentLayer == CurrentLayerTag::LevelStore, toStore);
+        EXPECT_EQ(hub()->getCurrentLayer() == CurrentLayerTag::LevelStore, toStore);
         EXPECT_TRUE(scene().isPaused);
     }
-    EXPECT_EQ(hub()->diamonds, 9);
+    EXPECT_EQ(hub()->getDiamonds(), 9);
 }
 
 TEST_F(Purchase, ALaserBoughtAsTheLastBallGoesStillWins) {
@@ -203,7 +203,7 @@ TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
     game.runFor(300ms);
     game.tap(view().pauseBtn);
     game.runFor(10s);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Pause);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
     EXPECT_FALSE(brick(3, 3).isDead);
     game.tap(game.shown(627));
     EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));

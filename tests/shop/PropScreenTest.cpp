@@ -58,13 +58,13 @@ TEST_F(PropScreen, TheIntroductionBlocksTheScreenAndGoesWithIt) {
     openScreen(LAYER_TYPE::Props);
     introduce(kProps[0]);
     tapButton(UpPropLayer::kBackTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::Props);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Props);
 
     native::nativeBack();
     openScreen(LAYER_TYPE::Props);
     EXPECT_FALSE(game.shown(UpPropLayer::kPopupTag));
     tapButton(UpPropLayer::kBackTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelMap);
 }
 
 }  // namespace

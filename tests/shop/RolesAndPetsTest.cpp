@@ -53,7 +53,7 @@ protected:
 
     /// A card at a time, by a drag across the figure's head.
     void swipeTo(int id) {
-        const Vec2 head = hub()->designOffset + Vec2{240, 680};
+        const Vec2 head = hub()->getDesignOffset() + Vec2{240, 680};
         for (int swipes = 0; swipes < 6 && carousel()->getCurrentIndex() != id - 1; ++swipes) {
             game.drag(head, head + Vec2{carousel()->getCurrentIndex() < id ? -43.3f : 43.3f, 0});
             game.runFor(300ms);
@@ -130,7 +130,8 @@ TEST_F(RolesAndPets, AnOfferedRoleIsBoughtWithGold) {
     EXPECT_EQ(changes(), (Save{{kGold, 0}, {"RoleIsUnLocked_2", 1}, {"currentRole", 2}, {"TotalRoles", 2}}));
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundShengji);
     game.restart();
-    EXPECT_EQ(std::tuple(hub()->gold, hub()->diamonds, hub()->currentRole), std::tuple(0, 500, 2));
+    EXPECT_EQ(std::tuple(hub()->getGold(), hub()->getDiamonds(), hub()->getCurrentRole()),
+              std::tuple(0, 500, 2));
 }
 
 TEST_F(RolesAndPets, TheFourthPetPutsRoleThreeOnOffer) {
@@ -149,7 +150,7 @@ TEST_F(RolesAndPets, TheFourthPetPutsRoleThreeOnOffer) {
                                {"RoleIsCanBut_3", 1}}));
     EXPECT_EQ(labelText("zuanshi"), "");
     game.restart();
-    EXPECT_EQ(hub()->currentPet, 6);
+    EXPECT_EQ(hub()->getCurrentPet(), 6);
 }
 
 TEST_F(RolesAndPets, WhatIsOwnedIsDeployedAtOnce) {
@@ -166,7 +167,7 @@ TEST_F(RolesAndPets, WhatIsOwnedIsDeployedAtOnce) {
     EXPECT_EQ(changes(), (Save{{"currentPet", 4}}));
     EXPECT_EQ(cardsWithBadge(), std::vector{4});
     game.restart();
-    EXPECT_EQ(std::tuple(hub()->currentRole, hub()->currentPet), std::tuple(2, 4));
+    EXPECT_EQ(std::tuple(hub()->getCurrentRole(), hub()->getCurrentPet()), std::tuple(2, 4));
 }
 
 TEST_F(RolesAndPets, TheBadgeFollowsAPetThatWasWonSinceTheLastVisit) {
@@ -291,7 +292,7 @@ TEST_F(RolesAndPets, ARoleLevelsUpToThreeAtRisingPrices) {
     EXPECT_TRUE(game.shown(tag::kTopLevelMark));
     EXPECT_FALSE(game.shownAnimation("juese_shengji_TX"));
     game.restart();
-    EXPECT_EQ(hub()->roleLevel[0], 3);
+    EXPECT_EQ(hub()->getRoleLevel()[0], 3);
 }
 
 TEST_F(RolesAndPets, ALevelUpIsRefusedOneGoldShort) {
@@ -339,7 +340,7 @@ TEST_F(RolesAndPets, ThePanelFollowsTheCardInTheMiddleOnATallScreen) {
         swipeTo(id);
         EXPECT_TRUE(game.shown(format("bar_%d", id))) << id;
         EXPECT_EQ(game.shown("perLevel") != nullptr, id == 4) << "only Finn's bonus grows with the level";
-        EXPECT_FLOAT_EQ(card(id)->worldPosition().x, hub()->visibleCenter.x);
+        EXPECT_FLOAT_EQ(card(id)->worldPosition().x, hub()->getVisibleCenter().x);
         EXPECT_EQ(card(id)->child(tag::kPortrait)->opacity(), 255);
         const Node* neighbour = card(id == 1 ? 2 : id - 1);
         EXPECT_FLOAT_EQ(neighbour->scale(), 0.7f);

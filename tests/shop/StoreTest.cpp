@@ -57,7 +57,8 @@ TEST_F(StoreScreen, APackPaysItsGoodsAndBonusDownToTheLastDiamond) {
     buyStamina();
     EXPECT_EQ(changes(), (Save{{kDiamonds, 0}, {kStamina, 27}}));
     game.restart();
-    EXPECT_THAT((std::array{hub()->diamonds, hub()->gold, hub()->stamina}), ElementsAre(0, 103, 27));
+    EXPECT_THAT((std::array{hub()->getDiamonds(), hub()->getGold(), hub()->getStamina()}),
+                ElementsAre(0, 103, 27));
 }
 
 TEST_F(StoreScreen, APackIsOnTheDiskBeforeItShows) {
@@ -159,7 +160,7 @@ TEST_F(StoreScreen, WithoutAGroupOfGoodsThePagesAreEmpty) {
     open();
     EXPECT_THAT(goldAmounts(), IsEmpty());
     tapButton(StoreLayer::kBackTag);
-    EXPECT_EQ(hub()->currentLayer, CurrentLayerTag::LevelMap);
+    EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelMap);
 }
 
 TEST_F(StoreScreen, InALevelItClosesWhateverTheCurrentScreenIs) {
@@ -169,7 +170,7 @@ TEST_F(StoreScreen, InALevelItClosesWhateverTheCurrentScreenIs) {
          {CurrentLayerTag::LevelStore, CurrentLayerTag::Results, CurrentLayerTag::Pause}) {
         hub()->openStore(STORELAYER_TYPE::Gold);
         ASSERT_TRUE(game.shown<StoreLayer>());
-        hub()->currentLayer = screen;
+        hub()->enterScreen(screen);
         tapButton(StoreLayer::kCloseTag);
         EXPECT_FALSE(game.shown<StoreLayer>());
     }

@@ -88,9 +88,9 @@ TEST_F(Turntable, RestsWithThePaidSectorUnderThePointer) {
 
     std::set<int> won;
     for (int spins = 0; spins < 100 && won.size() < 8; ++spins) {
-        const int before = hub()->diamonds;
+        const int before = hub()->getDiamonds();
         spin();
-        const int id = hub()->diamonds - before;
+        const int id = hub()->getDiamonds() - before;
         won.insert(id);
         EXPECT_LE(degreesFromPointer(id), 12.6f) << "sector " << id;
         EXPECT_EQ(game.shown("faguangTX")->rotation(), sector(1, id)->rotation());
@@ -201,7 +201,7 @@ TEST_F(Turntable, APlayerWhoIsShortCanGoToTheGoldPage) {
     answer(true);
     EXPECT_TRUE(game.shown("jinbi_DI"));
     EXPECT_EQ(game.alertText(), "");
-    EXPECT_TRUE(hub()->turnTableLayer);
+    EXPECT_TRUE(hub()->getTurnTableLayer());
 }
 
 TEST_F(Turntable, AWheelThatTheTableLacksChargesNothing) {
@@ -216,10 +216,10 @@ TEST_F(Turntable, ClosesOnlyOnceTheSpinHasPaid) {
     tapButton(ErnieLayer::kSpinTag);
     game.runFor(8s);  // The reward is in flight.
     tapButton(ErnieLayer::kCloseTag);
-    EXPECT_TRUE(hub()->turnTableLayer);
+    EXPECT_TRUE(hub()->getTurnTableLayer());
     waitForReward();
     tapButton(ErnieLayer::kCloseTag);
-    EXPECT_FALSE(hub()->turnTableLayer);
+    EXPECT_FALSE(hub()->getTurnTableLayer());
 }
 
 TEST_F(Turntable, ASpinThatIsCutShortStillPaysAndFreesTheScreen) {

@@ -9,6 +9,7 @@
 #include "menu/ChooseBigLevel.h"
 #include "menu/LevelUI.h"
 #include "menu/MenuLayer.h"
+#include "tests/support/MyGameSeam.h"
 #include "wbmTools/StatisticsLog.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ bool saysNumber(const Node& node, int number) {
 
 bool isMarkerOfCurrentLevel(Node& node) {
     return node.tag() == LevelUI::kButtonTag && dynamic_cast<Button*>(&node) &&
-           saysNumber(*node.parent(), hub()->currentLevel);
+           saysNumber(*node.parent(), hub()->getCurrentLevel());
 }
 
 bool isGoalBanner(Node& node) {
@@ -57,7 +58,7 @@ void Game::launch(const Save& save) {
     startRuntime();
     runtime().launch(native::createApplication());
     gameRandom() = Random(seed);
-    waitFor("the first fade", [] { return !director().isFading() && !hub()->staminaResync; });
+    waitFor("the first fade", [] { return !director().isFading() && MyGameSeam::hasCaughtUpStamina(); });
 }
 
 void Game::restart() {
@@ -83,17 +84,18 @@ void Game::useStage(const std::string& bricks, int seconds, const std::string& g
 }
 
 void Game::goToMap() {
-    if (hub()->currentLayer == CurrentLayerTag::Title) tap(shown<Button>(MenuLayer::kGuestButtonTag));
-    if (hub()->currentLayer == CurrentLayerTag::ChapterSelect)
+    if (hub()->getCurrentLayer() == CurrentLayerTag::Title) tap(shown<Button>(MenuLayer::kGuestButtonTag));
+    if (hub()->getCurrentLayer() == CurrentLayerTag::ChapterSelect)
         tap(shown<Button>(ChooseBigLevel::kStartButtonTag));
-    waitFor("the level map",
-            [this] { return hub()->currentLayer == CurrentLayerTag::LevelMap && !shownAnimation("yun-TX"); });
+    waitFor("the level map", [this] {
+        return hub()->getCurrentLayer() == CurrentLayerTag::LevelMap && !shownAnimation("yun-TX");
+    });
 }
 
 void Game::goToLevelStart() {
     goToMap();
     tap(findShown(isMarkerOfCurrentLevel));
-    waitFor("the level-start popup", [] { return hub()->taskLayer != nullptr; });
+    waitFor("the level-start popup", [] { return hub()->getTaskLayer() != nullptr; });
     runFor(600ms);
 }
 

@@ -67,7 +67,7 @@ void playLevel(harness::Game& game, int number) {
     win(game);
     game.runFor(3s);
     game.tap(game.shown<Button>(JiesuanLayer::kContinueButtonTag));
-    if (number < kLevelCount) game.runUntil([] { return hub()->taskLayer != nullptr; });
+    if (number < kLevelCount) game.runUntil([] { return hub()->getTaskLayer() != nullptr; });
 }
 
 void journeyMemory(benchmark::State& state) {
@@ -83,7 +83,8 @@ void journeyMemory(benchmark::State& state) {
         game.launch(harness::Game::atLevel(1, {{"Tili", 999}}));
         game.goToMap();
         for (int number = 1; number <= amount(kLevelCount, 2) && game.problems().empty(); ++number) {
-            if (hub()->currentLevel != number) return fail(state, format("did not reach level %d", number));
+            if (hub()->getCurrentLevel() != number)
+                return fail(state, format("did not reach level %d", number));
             playLevel(game, number);
             if (number >= kLastChapterStart && number < kLastChapterStart + kLevelsCompared)
                 early.add(megabytes("VmRSS:"));

@@ -90,10 +90,10 @@ void play(harness::Game& game, harness::Seconds time) {
 }
 
 void win(harness::Game& game) {
-    if (level().isLost && game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Revive; }))
+    if (level().isLost && game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Revive; }))
         level().revive();
     if (!level().isWon) level().boom();
-    game.runUntil([] { return hub()->currentLayer == CurrentLayerTag::Results; });
+    game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Results; });
 }
 
 void launchWorstCase(harness::Game& game) {

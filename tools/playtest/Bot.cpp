@@ -98,7 +98,7 @@ public:
         for (const auto& ball : model().balls) {
             if (!isInPlay(*ball)) continue;
             const auto [x, y] = ball->position;
-            if (x < field::left() || x > field::right() || y > hub()->visibleSize.height)
+            if (x < field::left() || x > field::right() || y > hub()->getVisibleSize().height)
                 return format("a ball is outside the walls, at %.0f, %.0f", x, y);
             if (y < model().ballRestY + field::kBallRadius) quietSteps_ = 0;
             if (quietSteps_ > kLongestLullSeconds * kStepsPerSecond)

@@ -18,9 +18,9 @@ std::string currencyOutOfRange() {
         int balance;
         int cap;
     };
-    for (const auto& [name, balance, cap] : {Currency{"gold", hub()->gold, kMaxGold},
-                                             {"diamonds", hub()->diamonds, kMaxDiamonds},
-                                             {"stamina", hub()->stamina, kMaxStamina}}) {
+    for (const auto& [name, balance, cap] : {Currency{"gold", hub()->getGold(), kMaxGold},
+                                             {"diamonds", hub()->getDiamonds(), kMaxDiamonds},
+                                             {"stamina", hub()->getStamina(), kMaxStamina}}) {
         if (balance < 0 || balance > cap) return format("%s is out of range: %d", name, balance);
     }
     return {};

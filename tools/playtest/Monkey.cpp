@@ -142,7 +142,7 @@ void Monkey::liftFingers() {
 
 void Monkey::note(const std::string& event) {
     if (!fault_.empty()) return;
-    const int screen = MyGame::existing() ? static_cast<int>(hub()->currentLayer) : -1;
+    const int screen = MyGame::existing() ? static_cast<int>(hub()->getCurrentLayer()) : -1;
     journal::note(format("%8.2f s  screen %3d  %s", timePlayed().count(), screen, event.c_str()));
 }
 

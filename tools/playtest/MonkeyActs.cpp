@@ -147,7 +147,7 @@ void Monkey::getOnWithTheGame() {
 
 void Monkey::letBallDrop() {
     note("launches the ball and looks away");
-    press(hub()->visibleCenter);
+    press(hub()->getVisibleCenter());
     release();
     swipe();
     wait(random_.below(240));
@@ -155,7 +155,7 @@ void Monkey::letBallDrop() {
 
 void Monkey::keepBallInPlay() {
     note("plays");
-    Vec2 finger = hub()->visibleCenter;
+    Vec2 finger = hub()->getVisibleCenter();
     press(finger);
     release();
     press(finger);

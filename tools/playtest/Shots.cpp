@@ -219,7 +219,7 @@ private:
 
     void launchBall() {
         runUntil([this] { return isShowing(*this, "play"); });
-        tap(hub()->visibleCenter);
+        tap(hub()->getVisibleCenter());
     }
 
     /// Launches every ball from the far left, and leaves it alone.
@@ -228,7 +228,7 @@ private:
         startLevel();
         while (hub()->readyGameScene() && !hub()->getGameScene()->hasEnded()) {
             swipeLeft();
-            tap(hub()->visibleCenter);
+            tap(hub()->getVisibleCenter());
         }
         runUntil([this] { return isShowing(*this, "bomb-offer"); });
         runFor(kSettle);
@@ -240,8 +240,8 @@ private:
         found == buttons.end() ? addProblem(format("button %d is out of reach", tag)) : tap(*found);
     }
 
-    static Vec2 swipeStart() { return hub()->visibleCenter + Vec2{100, 120}; }
-    static Vec2 swipeEnd() { return hub()->visibleCenter + Vec2{-100, 120}; }
+    static Vec2 swipeStart() { return hub()->getVisibleCenter() + Vec2{100, 120}; }
+    static Vec2 swipeEnd() { return hub()->getVisibleCenter() + Vec2{-100, 120}; }
     void swipeLeft() { drag(swipeStart(), swipeEnd()); }
 
     /// Takes the picture `wait` after the sight has appeared. The files are numbered in their order.

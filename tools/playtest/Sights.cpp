@@ -123,7 +123,7 @@ constexpr Sight kSights[] = {
     {"notice", showsWidget<MyAlertLayout::kNoticeTag>},
     {"toast", [](Game& game) { return !game.toastText().empty(); }},
     {"level-start", shows<TaskLayer>},
-    {"tutorial", [](Game& game) { return hub()->taskLayer && game.shownAnimation("shoudianjiTX"); }},
+    {"tutorial", [](Game& game) { return hub()->getTaskLayer() && game.shownAnimation("shoudianjiTX"); }},
     {"cloud-cover", [](Game& game) { return game.shownAnimation("yun-TX") != nullptr; }},
     {"spaceship-cover", showsSpaceshipCover},
     {"loading-cover", [](Game& game) { return game.shownAnimation("LD_TX") != nullptr; }},

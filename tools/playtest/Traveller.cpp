@@ -69,10 +69,10 @@ bool Traveller::attemptLevel() {
     const Node* button = marker->node->findChild(LevelUI::kButtonTag);
     scrollMapTo(button);
     game_.tap(button);
-    expect("the level-start popup", [] { return hub()->taskLayer != nullptr; });
+    expect("the level-start popup", [] { return hub()->getTaskLayer() != nullptr; });
     game_.runFor(1s);
     followTutorial();
-    if (arrival().attempts == 0) arrival() = {.diamonds = hub()->diamonds, .gold = hub()->gold};
+    if (arrival().attempts == 0) arrival() = {.diamonds = hub()->getDiamonds(), .gold = hub()->getGold()};
     game_.startLevel();
     ++ledger().attempts;
     ++arrival().attempts;
@@ -115,7 +115,7 @@ bool Traveller::buyRescue(bool isFirstDefeat) {
         return true;
     }
     tapButton(FuhuoLayer::kCloseBombTag);
-    const bool revives = isFirstDefeat && hub()->diamonds >= level.getFuhuoNeedDiamonds();
+    const bool revives = isFirstDefeat && hub()->getDiamonds() >= level.getFuhuoNeedDiamonds();
     tapButton(revives ? FuhuoLayer::kReviveButtonTag : FuhuoLayer::kGiveUpButtonTag);
     return revives;
 }
@@ -125,16 +125,17 @@ void Traveller::returnToMap() {
     expect("the map", [] { return hub()->readyMenuScene() && !director().isFading(); });
     if (!hasJustWon_ || level_ > kLevelCount) return;
     // The ship flies on and opens the next level's popup, but the errands come first.
-    expect("the ship's arrival", [this] { return hub()->taskLayer && hub()->currentLevel == level_; });
+    expect("the ship's arrival",
+           [this] { return hub()->getTaskLayer() && hub()->getCurrentLevel() == level_; });
     game_.runFor(3s);
     tapButton(TaskLayer::kCloseButtonTag);
 }
 
 void Traveller::closeChapter() {
     ledger().minutes = static_cast<int>(std::exchange(secondsPlayed_, 0) / 60);
-    ledger().stars = hub()->totalStars;
-    ledger().heroes = hub()->totalRoles;
-    ledger().pets = hub()->totalPets;
+    ledger().stars = hub()->getTotalStars();
+    ledger().heroes = hub()->getTotalRoles();
+    ledger().pets = hub()->getTotalPets();
     chapter_ = hub()->getMapNum(level_);
 }
 
@@ -152,8 +153,8 @@ void Traveller::expect(const std::string& what, const std::function<bool()>& con
 
 void Traveller::countMoney() {
     // As the bar shows it: a wheel's prize is saved with its price, but counts as earned when it lands.
-    const int shownGold = hub()->gold - hub()->unshown.gold;
-    const int shownDiamonds = hub()->diamonds - hub()->unshown.diamonds;
+    const int shownGold = hub()->getGold() - hub()->getUnshown().gold;
+    const int shownDiamonds = hub()->getDiamonds() - hub()->getUnshown().diamonds;
     const int gold = shownGold - std::exchange(gold_, shownGold);
     const int diamonds = shownDiamonds - std::exchange(diamonds_, shownDiamonds);
     (gold > 0 ? ledger().goldEarned : ledger().goldSpent) += std::abs(gold);

@@ -37,14 +37,14 @@ int starsToOpen(const Node& chestButton) {
 }
 
 bool canSpare(int diamonds) {
-    return hub()->diamonds >= diamonds + kSpareDiamonds;
+    return hub()->getDiamonds() >= diamonds + kSpareDiamonds;
 }
 
 /// The first that is not owned and can be paid for; 0 without one.
 int heroToBuy() {
     for (const auto& [id, hero] : roleDataDict::getInstance()->getRolesMap()) {
         const bool canPay =
-            hub()->roleCanBuy[id - 1] ? hub()->gold >= hero.GoldValue : canSpare(hero.DiamondValue);
+            hub()->getRoleCanBuy()[id - 1] ? hub()->getGold() >= hero.GoldValue : canSpare(hero.DiamondValue);
         if (canPay && !CommonFunc::loadRoleState(id)) return id;
     }
     return 0;
@@ -53,7 +53,7 @@ int heroToBuy() {
 /// Only a better one than the pet in play is worth buying.
 int petToBuy() {
     for (const auto& [id, pet] : roleDataDict::getInstance()->getpetsMap()) {
-        if (id > hub()->currentPet && canSpare(pet.diamond) && !CommonFunc::loadPetState(id)) return id;
+        if (id > hub()->getCurrentPet() && canSpare(pet.diamond) && !CommonFunc::loadPetState(id)) return id;
     }
     return 0;
 }
@@ -67,7 +67,7 @@ void Traveller::runErrands() {
     if (const int pet = petToBuy()) buyCard(kPets, pet);
     levelUpHero();
     if (hasJustWon_ && random_.next() < kSpinChance) spinWheel();
-    if (hub()->stamina == 0) getEnergy();
+    if (hub()->getStamina() == 0) getEnergy();
 }
 
 void Traveller::takeGift() {
@@ -89,7 +89,7 @@ std::vector<Node*> Traveller::shutChests() {
 
 void Traveller::openChests() {
     for (const Node* chest : shutChests()) {
-        if (hub()->totalStars < starsToOpen(*chest)) continue;
+        if (hub()->getTotalStars() < starsToOpen(*chest)) continue;
         scrollMapTo(chest);
         game_.tap(chest);
         game_.runFor(1s);
@@ -112,19 +112,20 @@ void Traveller::buyCard(Shortcut list, int id) {
     showCard(list, id);
     tapButton(list == kHeroes ? CSelectRoleNew::kRoleActionTag : CSelectRoleNew::kPetActionTag);
     tapButton(MyAlertLayout::kYesTag);
-    expect("the purchase", [=] { return (list == kHeroes ? hub()->currentRole : hub()->currentPet) == id; });
+    expect("the purchase",
+           [=] { return (list == kHeroes ? hub()->getCurrentRole() : hub()->getCurrentPet()) == id; });
     tapButton(CSelectRoleNew::kBackTag);
 }
 
 void Traveller::levelUpHero() {
-    const int hero = hub()->currentRole;
-    const int level = hub()->roleLevel[hero - 1];
+    const int hero = hub()->getCurrentRole();
+    const int level = hub()->getRoleLevel()[hero - 1];
     if (level == kMaxRoleLevel ||
-        hub()->gold < roleDataDict::getInstance()->getRoleConfig(hero)->costs()[level])
+        hub()->getGold() < roleDataDict::getInstance()->getRoleConfig(hero)->costs()[level])
         return;
     showCard(kHeroes, hero);
     tapButton(CSelectRoleNew::kLevelUpTag);
-    expect("the level-up", [=] { return hub()->roleLevel[hero - 1] > level; });
+    expect("the level-up", [=] { return hub()->getRoleLevel()[hero - 1] > level; });
     tapButton(CSelectRoleNew::kBackTag);
     ++ledger().levelUps;
 }
@@ -134,7 +135,7 @@ void Traveller::showCard(Shortcut list, int id) {
     game_.runFor(1s);
     const ZJPageView* carousel = game_.shown<ZJPageView>();
     const auto cardsToGo = [=] { return carousel ? id - 1 - carousel->getCurrentIndex() : 0; };
-    const Vec2 card = hub()->designOffset + Vec2{240, 680};
+    const Vec2 card = hub()->getDesignOffset() + Vec2{240, 680};
     for (int swipes = std::abs(cardsToGo()); swipes > 0; --swipes) {
         game_.drag(card, card + Vec2{cardsToGo() > 0 ? -kCardSwipe : kCardSwipe, 0});
         game_.runFor(1s);
@@ -150,13 +151,13 @@ void Traveller::spinWheel() {
         expect("the wheel to stop",
                [] { return !director().runningScene()->findChild(ErnieLayer::kBlockerTag); });
         ++ledger().spins;
-    } else if (hub()->diamonds > 2 * kSpareDiamonds) {
+    } else if (hub()->getDiamonds() > 2 * kSpareDiamonds) {
         tapButton(MyAlertLayout::kYesTag);
         ledger().goldPacks += buySmallestPack(MyStoreRow::kBuyGoldTag);
     } else {
         tapButton(MyAlertLayout::kNoButtonTag);
     }
-    if (hub()->turnTableLayer) tapButton(ErnieLayer::kCloseTag);
+    if (hub()->getTurnTableLayer()) tapButton(ErnieLayer::kCloseTag);
 }
 
 void Traveller::getEnergy() {
@@ -176,15 +177,15 @@ bool Traveller::buySmallestPack(int buttonTag) {
     const auto readingOrder = [](const Button* pack) {
         return std::pair(-pack->worldPosition().y, pack->worldPosition().x);
     };
-    const int diamonds = hub()->diamonds;
+    const int diamonds = hub()->getDiamonds();
     game_.tap(packs.empty() ? nullptr : std::ranges::min(packs, {}, readingOrder));
     tapButton(StoreLayer::kBackTag);
-    return hub()->diamonds < diamonds;
+    return hub()->getDiamonds() < diamonds;
 }
 
 /// Drags the map until the node is clear of the bars, or the map is at its end.
 void Traveller::scrollMapTo(const Node* node) {
-    const Vec2 edge{2, hub()->visibleCenter.y};
+    const Vec2 edge{2, hub()->getVisibleCenter().y};
     for (int drags = 0; drags < 3; ++drags) {
         const float distance = edge.y - middleOf(*node).y;
         if (std::abs(distance) < 200) return;

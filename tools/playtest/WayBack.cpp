@@ -60,26 +60,26 @@ void tryAnExit(Game& game, std::size_t attempt) {
     std::vector<Button*> exits = buttonsInReach();
     std::erase_if(exits, std::not_fn(isExit));
     if (exits.empty()) {
-        if (hub()->currentLayer != CurrentLayerTag::LevelMap) native::nativeBack();
+        if (hub()->getCurrentLayer() != CurrentLayerTag::LevelMap) native::nativeBack();
         return;
     }
     // Each gets its turn, since one may lie under another button.
     const Button* exit = exits[attempt % exits.size()];
     const bool mayBeOnLockedPlanet = exit->tag() == ChooseBigLevel::kStartButtonTag;
     game.tap(exit);
-    if (mayBeOnLockedPlanet) game.drag(hub()->visibleCenter, hub()->visibleCenter + Vec2{200, 0});
+    if (mayBeOnLockedPlanet) game.drag(hub()->getVisibleCenter(), hub()->getVisibleCenter() + Vec2{200, 0});
 }
 
 /// A map that only shows is not enough: a shortcut has to lead away from it, and its screen back.
 bool mapAnswers(Game& game) {
-    if (hub()->currentLayer != CurrentLayerTag::LevelMap) return false;
+    if (hub()->getCurrentLayer() != CurrentLayerTag::LevelMap) return false;
     const std::vector<Button*> buttons = buttonsInReach();
     const auto shortcut = std::ranges::find(buttons, SelectRolePetBtn::kButtonTag, &Button::tag);
     if (shortcut == buttons.end()) return false;
     game.tap(*shortcut);
-    if (hub()->currentLayer == CurrentLayerTag::LevelMap) return false;
+    if (hub()->getCurrentLayer() == CurrentLayerTag::LevelMap) return false;
     tryAnExit(game, 0);
-    return hub()->currentLayer == CurrentLayerTag::LevelMap;
+    return hub()->getCurrentLayer() == CurrentLayerTag::LevelMap;
 }
 
 }  // namespace
