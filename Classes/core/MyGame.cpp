@@ -211,10 +211,10 @@ void MyGame::gridOnHited(int tag, int type) {
 void MyGame::pauseLevel() {
     GameScene* level = readyGameScene();
     if (!level) return;
-    level->gameLayer->addcolorLayer();
+    level->getGameLayer()->addcolorLayer();
     level->changeToPauseLayer();
     level->pauseGame();
-    level->gameLayer->stopActionAndSchedule();
+    level->getGameLayer()->stopActionAndSchedule();
 }
 
 void MyGame::openStore(STORELAYER_TYPE page) {

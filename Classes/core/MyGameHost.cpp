@@ -18,7 +18,7 @@ constexpr int kResultsPerInterstitial = 3;
 StoreLayer* storeOf(const MyGame& game) {
     if (const MenuScene* menu = game.getMenuScene()) return menu->storeLayer;
     const GameScene* level = game.getGameScene();
-    return level ? level->storeLayer.get() : nullptr;
+    return level ? level->getStoreLayer() : nullptr;
 }
 
 }  // namespace

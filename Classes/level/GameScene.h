@@ -201,8 +201,47 @@ public:
     void blastBegins() { isLaserRunning = true; }
     void blastSettles() { isLaserRunning = false; }
 
-    // Only the controller writes the fields below. The model, the view and the screens read them, and
-    // change them through the operations above.
+    // What the model, the view, the screens and the tools read. The model and the layers that these hand
+    // out change through their own operations.
+
+    GameData* getGameData() const { return gameData.get(); }
+    GameLayer* getGameLayer() const { return gameLayer.get(); }
+    TouchLayer* getTouchLayer() const { return touchLayer.get(); }
+    FuhuoLayer* getFuhuoLayer() const { return fuhuoLayer.get(); }
+    PauseLayer* getPauseLayer() const { return pauseLayer.get(); }
+    StoreLayer* getStoreLayer() const { return storeLayer.get(); }
+    TopLayout* getTopLayout() const { return topLayout.get(); }
+
+    int getCurrentLevel() const { return currentLevel; }
+    const std::array<int, 3>& getStarThresholds() const { return starThresholds; }
+    const std::vector<Target>& getTargets() const { return targets; }
+    int getScore() const { return score; }
+    int getLevelGold() const { return levelGold; }
+    int getLives() const { return lives; }
+    int getStars() const { return stars; }
+    int getTimeLimit() const { return timeLimit; }
+    int getRemainingTime() const { return remainingTime; }
+    int getTimeRating() const { return timeRating; }
+    float getTimeScale() const { return timeScale; }
+    bool isAtNormalSpeed() const { return isNormalSpeed; }
+    bool isGamePaused() const { return isPaused; }
+    bool hasWon() const { return isWon; }
+    bool hasLost() const { return isLost; }
+    bool isBlastRunning() const { return isLaserRunning; }
+
+    /// The boosts that were taken into the level, as they stand.
+    struct Boosts {
+        bool fireBallPending;
+        bool goldBonus;
+        bool longBar;
+        bool bullets;
+    };
+    Boosts getBoosts() const { return {isFireBallPending, hasGoldBonus, hasLongBar, hasBullets}; }
+
+private:
+    friend struct GameSceneSeam;
+
+    // Only the controller's own files write the fields below, and in the tests `GameSceneSeam`.
 
     std::unique_ptr<GameData> gameData;
     engine::Ptr<GameLayer> gameLayer;
@@ -212,17 +251,23 @@ public:
     engine::Ptr<StoreLayer> storeLayer;
     engine::Ptr<TopLayout> topLayout;
 
+    /// The level being played, the hub's `currentLevel` when it was set up.
     int currentLevel = 0;
     std::array<int, 3> starThresholds{};
     /// Empty unless they are the level's goal.
     std::vector<Target> targets;
 
+    /// The score that counts. The view's `shownScore` only looks the same: it is what the victory's
+    /// count-up shows on its way from the score before the bonus to the score after it.
     int score = 0;
+    /// The gold caught in the level; once it is won, the total with its bonuses. The view's `shownGold` only
+    /// looks the same, as `shownScore` does.
     int levelGold = 0;
     /// What defeats have paid of `levelGold`. A win pays the rest of its total.
     int paidGold = 0;
     int levelDiamonds = 0;
-    /// The ball in play is one of them.
+    /// The ball in play is one of them, and the HUD shows the others. The view's `livesToCount` only looks
+    /// the same: it is what the victory's count-down of them has still to show.
     int lives = 0;
     int stars = 0;
     float goldFactor = 1;
@@ -242,13 +287,17 @@ public:
     bool isNormalSpeed = false;
     bool isFirstDrop = false;
 
-    // The boosts that were taken into the level.
+    // The boosts that were taken into the level. They only look like the power-ups of their kind, which the
+    // model times.
+    /// Until the first launch, which starts a timed fire ball (the model's `fireBallOn`).
     bool isFireBallPending = false;
     bool hasGoldBonus = false;
+    /// Also set by a long paddle bought in the level. It lasts the level, and every new ball finds the
+    /// paddle long; the model's `longBarOn` only says that the paddle is long now.
     bool hasLongBar = false;
+    /// The view shows its bullet button, whose one press starts the pet's timed shooting.
     bool hasBullets = false;
 
-private:
     // The frame loop and the clock.
     void update(float dt);
     void initClock(int seconds);

@@ -138,13 +138,13 @@ void runMenuScene(Scene* scene) {
 
 void runLevelScene(GameScene& level) {
     Scene* scene = Scene::createWithPhysics();
-    level.gameLayer->useWorldOf(*scene);
-    scene->addChild(level.touchLayer);
-    scene->addChild(level.gameLayer);
-    scene->addChild(level.fuhuoLayer, kLevelPopupZ);
-    scene->addChild(level.pauseLayer, kLevelPopupZ);
-    scene->addChild(level.storeLayer, kLevelStoreZ);
-    scene->addChild(level.topLayout, kLevelStoreZ);
+    level.getGameLayer()->useWorldOf(*scene);
+    scene->addChild(level.getTouchLayer());
+    scene->addChild(level.getGameLayer());
+    scene->addChild(level.getFuhuoLayer(), kLevelPopupZ);
+    scene->addChild(level.getPauseLayer(), kLevelPopupZ);
+    scene->addChild(level.getStoreLayer(), kLevelStoreZ);
+    scene->addChild(level.getTopLayout(), kLevelStoreZ);
 
     hub()->removeTaskLayer();
     director().replaceScene(scene, kSceneFadeSeconds);

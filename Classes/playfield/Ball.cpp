@@ -26,7 +26,7 @@ Vec2 slantedClimb(Vec2 point) {
 }  // namespace
 
 GameLayer& Ball::view() const {
-    return *scene_.gameLayer;
+    return *scene_.getGameLayer();
 }
 
 void Ball::setBallSpeed(float speed) {
@@ -69,7 +69,7 @@ void Ball::update() {
 void Ball::controlBarCollision(const ControlBar* bar) {
     delta = bar->directionTo(position);
     shoot(kHitBar, delta);
-    if (ballType == kBallNormal) position.y = scene_.gameData->ballRestY;
+    if (ballType == kBallNormal) position.y = scene_.getGameData()->ballRestY;
 }
 
 void Ball::stopBall(const ControlBar* bar) {

@@ -70,7 +70,7 @@ GameData::GameData(GameScene& scene)
 }
 
 GameLayer& GameData::view() const {
-    return *scene_.gameLayer;
+    return *scene_.getGameLayer();
 }
 
 void GameData::reset() {

@@ -163,17 +163,17 @@ void GameData::endMagnet() {
 }
 
 int GameData::getStars(int score) const {
-    const auto& thresholds = scene_.starThresholds;
+    const auto& thresholds = scene_.getStarThresholds();
     const auto firstMissed = std::ranges::find_if(thresholds, [score](int needed) { return score < needed; });
     return static_cast<int>(firstMissed - thresholds.begin());
 }
 
 int GameData::getScores() const {
-    const float factor = 1 + kBonusShare * static_cast<float>(scene_.lives - 1) +
-                         kBonusShare * static_cast<float>(scene_.timeRating - 1);
-    return static_cast<int>(static_cast<float>(scene_.score) * factor);
+    const float factor = 1 + kBonusShare * static_cast<float>(scene_.getLives() - 1) +
+                         kBonusShare * static_cast<float>(scene_.getTimeRating() - 1);
+    return static_cast<int>(static_cast<float>(scene_.getScore()) * factor);
 }
 
 int GameData::getGolds() const {
-    return scene_.levelGold * kGoldPercentByStars[scene_.stars] / 100;
+    return scene_.getLevelGold() * kGoldPercentByStars[scene_.getStars()] / 100;
 }

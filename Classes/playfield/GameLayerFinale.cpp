@@ -121,12 +121,12 @@ void GameLayer::VictoryXingXing() {
 void GameLayer::VictoryAnimation() {
     scene_->clearWormHole();
     gameOverRoleAnimation();
-    livesToCount = scene_->lives - 1;
-    victoryTimeLeft = scene_->remainingTime;
+    livesToCount = scene_->getLives() - 1;
+    victoryTimeLeft = scene_->getRemainingTime();
     timeStep = static_cast<float>(victoryTimeLeft) / kCountTicks;
     starStep = (starTargetPercent - starBar->percent()) / kCountTicks;
-    scoreStep = (static_cast<float>(scene_->score) - shownScore) / kCountTicks;
-    goldStep = (static_cast<float>(scene_->levelGold) - shownGold) / kCountTicks;
+    scoreStep = (static_cast<float>(scene_->getScore()) - shownScore) / kCountTicks;
+    goldStep = (static_cast<float>(scene_->getLevelGold()) - shownGold) / kCountTicks;
 
     const auto count = [this](std::string_view timer, float interval, void (GameLayer::*tick)()) {
         timers().every(timer, interval, [this, tick](float) {
@@ -152,12 +152,12 @@ void GameLayer::VictoryLifeLabel() {
 }
 
 void GameLayer::VictoryScoreLabel() {
-    if (countUp(shownScore, scoreStep, scene_->score)) timers().cancel(timer::kCountScore);
+    if (countUp(shownScore, scoreStep, scene_->getScore())) timers().cancel(timer::kCountScore);
     scene_->addplayerScoresVictory(static_cast<int>(shownScore));
 }
 
 void GameLayer::VictoryGoldLabel() {
-    if (countUp(shownGold, goldStep, scene_->levelGold)) timers().cancel(timer::kCountGold);
+    if (countUp(shownGold, goldStep, scene_->getLevelGold())) timers().cancel(timer::kCountGold);
     refreshplayerGold(static_cast<int>(shownGold));
 }
 

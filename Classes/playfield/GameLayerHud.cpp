@@ -157,12 +157,13 @@ void GameLayer::jiguangBtn(Node* button) {
 }
 
 void GameLayer::startPetShooting() {
-    if (scene_->gameData->ballWaiting) scene_->shoot();
-    scene_->gameData->addProps(kPropPetShooting);
+    if (scene_->getGameData()->ballWaiting) scene_->shoot();
+    scene_->getGameData()->addProps(kPropPetShooting);
 }
 
 bool GameLayer::isPlayerInControl() const {
-    return scene_ && scene_->touchLayer->isTouchEnabled() && !scene_->isPaused && !scene_->isLaserRunning;
+    return scene_ && scene_->getTouchLayer()->isTouchEnabled() && !scene_->isGamePaused() &&
+           !scene_->isBlastRunning();
 }
 
 void GameLayer::initStars() {

@@ -103,7 +103,7 @@ void GameLayer::createBody(Node* node, BODY_TYPE type) {
 }
 
 bool GameLayer::onContactBegin(Body& first, Body& second) {
-    return !scene_ || ContactRouter(*scene_->gameData, *this).route(first, second);
+    return !scene_ || ContactRouter(*scene_->getGameData(), *this).route(first, second);
 }
 
 Body* GameLayer::bodyOf(int tag) const {

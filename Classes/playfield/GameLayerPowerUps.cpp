@@ -69,7 +69,7 @@ void GameLayer::resetProp() {
 }
 
 void GameLayer::MakeBarLonger(float scale, float seconds, bool longer) {
-    if (scene_ && scene_->hasLongBar) {
+    if (scene_ && scene_->getBoosts().longBar) {
         isBarLonger = true;
         changeBarLong(scale);
     } else if (startPairedEffect(timer::kBarLength, seconds, &GameLayer::ResetBar,

@@ -92,7 +92,7 @@ void GameLayer::swingBuyPropPanel(bool open) {
     buyPropPanel->stopAllActions();
     buyPropPanel->run(sequence(rotateTo(seconds, angle), call([this, open] {
                                    buyPropToggle->child(tag::kArrow)->setScaleX(open ? -1 : 1);
-                                   if (scene_) scene_->topLayout->setVisible(open);
+                                   if (scene_) scene_->getTopLayout()->setVisible(open);
                                })));
 }
 
@@ -121,7 +121,7 @@ void GameLayer::paySuccess(int offerTag) {
             // A timed change of length would outlive its timer, or end what has just been paid for.
             ResetBar();
             return scene_->keepBarLong();
-        case tag::kFireBall: return scene_->gameData->setFireBall(GameData::kBoughtFireBallTime);
+        case tag::kFireBall: return scene_->getGameData()->setFireBall(GameData::kBoughtFireBallTime);
         case tag::kLaser: return playJiGuang();
         case tag::kBullets: return startPetShooting();
         default: return;

@@ -18,7 +18,7 @@ int catchScore(int propId) {
 }  // namespace
 
 void GameProp::propupdate() {
-    drawPosition = {position.x, drawPosition.y - fallSpeed * scene_.timeScale};
+    drawPosition = {position.x, drawPosition.y - fallSpeed * scene_.getTimeScale()};
 }
 
 void GameProp::checkCollision(const ControlBar* bar) {

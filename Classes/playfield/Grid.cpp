@@ -71,7 +71,7 @@ void Grid::normalgridIsHited(Ball* hitter, bool passThrough) {
     gridAnimation();
     if (isBossGrid) {
         const float hitPointsPerStage = maxHP / static_cast<float>(GameLayer::cakeSegments(gridType) + 1);
-        scene_.gameLayer->decreaseBossHP(tag, static_cast<int>(curHP / hitPointsPerStage + 1));
+        scene_.getGameLayer()->decreaseBossHP(tag, static_cast<int>(curHP / hitPointsPerStage + 1));
     }
 }
 
@@ -114,7 +114,7 @@ void Grid::hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps) {
 void Grid::releaseGridBall(Ball* hitter) {
     GridBall* released = scene_.addGridBall(this);
     released->setGridBallDelta(hitter);
-    scene_.gameLayer->setGridBallShoot(released->tag, released->delta);
+    scene_.getGameLayer()->setGridBallShoot(released->tag, released->delta);
 }
 
 void Grid::setVictory() {
@@ -130,7 +130,7 @@ void Grid::setVictory() {
 
 void Grid::gridIsDead() {
     if (scene_.takeFirstDrop()) {
-        scene_.addProp(this, showcaseProp(scene_.currentLevel));
+        scene_.addProp(this, showcaseProp(scene_.getCurrentLevel()));
         return;
     }
     if (propId != kPropNone) {
@@ -154,7 +154,7 @@ void Grid::setGridDead(DEAD_TYPE cause) {
     if (isDead) return;
     isDead = true;
     deadType = cause;
-    GameLayer& view = *scene_.gameLayer;
+    GameLayer& view = *scene_.getGameLayer();
     view.addGridScore(center, gridScore);
     if (gridType == kGridBomb) {
         view.zhadanGrid(this);

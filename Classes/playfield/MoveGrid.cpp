@@ -15,7 +15,7 @@ void MoveGrid::setVertical() {
 }
 
 void MoveGrid::update(float dt) {
-    origin += moveDelta * (dt * moveSpeed * scene_.timeScale);
+    origin += moveDelta * (dt * moveSpeed * scene_.getTimeScale());
 }
 
 Rect MoveGrid::getBoundingBox() const {

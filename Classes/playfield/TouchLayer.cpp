@@ -34,7 +34,7 @@ void TouchLayer::resetProp() {
 }
 
 bool TouchLayer::isPlaying() const {
-    return scene_ && isTouchEnabled() && !scene_->isPaused && !scene_->hasEnded();
+    return scene_ && isTouchEnabled() && !scene_->isGamePaused() && !scene_->hasEnded();
 }
 
 bool TouchLayer::onTouchBegan(const Touch& touch) {
@@ -82,7 +82,7 @@ void TouchLayer::changeTimeScale() {
 
 void TouchLayer::setTimeScale() {
     // Whatever has set the normal speed since then, a new ball for one, has called the slow motion off.
-    if (isPlaying() && !scene_->isNormalSpeed) scene_->setTimeScale(kSlowMotionScale);
+    if (isPlaying() && !scene_->isAtNormalSpeed()) scene_->setTimeScale(kSlowMotionScale);
 }
 
 void TouchLayer::setQiaoKeLi() {

@@ -241,7 +241,7 @@ void ErnieLayer::onExit() {
 
 TopLayout* ErnieLayer::getTopLayout() {
     if (MenuScene* menu = hub()->readyMenuScene()) return menu->topLayout;
-    if (GameScene* level = hub()->readyGameScene()) return level->topLayout;
+    if (GameScene* level = hub()->readyGameScene()) return level->getTopLayout();
     return nullptr;
 }
 

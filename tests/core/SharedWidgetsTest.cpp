@@ -71,7 +71,7 @@ TEST_F(SharedWidgets, TopBarOpensTheLevelsOwnStoreInsideALevel) {
     hub()->getGameScene()->changeToFuhuoLayer();
     game.tap(barButton(TopLayout::kDiamondButtonTag));
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelStore);
-    EXPECT_TRUE(hub()->getGameScene()->storeLayer->isVisible());
+    EXPECT_TRUE(hub()->getGameScene()->getStoreLayer()->isVisible());
     EXPECT_EQ(game.audio.effects.back(), ManageMusic::soundJinbiWav);
 }
 
@@ -130,7 +130,7 @@ TEST_F(SharedWidgets, NothingButAnOpenAlertTakesATouchWhileItIsThere) {
         [this]() -> Node* {
             game.launchIntoLevel(1);
             hub()->getGameScene()->changeToFuhuoLayer();
-            return hub()->getGameScene()->fuhuoLayer.get();
+            return hub()->getGameScene()->getFuhuoLayer();
         },
     };
     for (const auto& open : screens) {

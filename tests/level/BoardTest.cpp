@@ -86,10 +86,10 @@ TEST_F(Board, BombsChainAndSpareTheFarEdge) {
     game.runFor(300ms);
     EXPECT_FALSE(cell(0, 1).gridIsValid());
     EXPECT_TRUE(cell(2, 2).gridIsValid());
-    EXPECT_EQ(level().score, 100) << "the second bomb, and nothing for steel";
+    EXPECT_EQ(level().getScore(), 100) << "the second bomb, and nothing for steel";
 
     game.runFor(300ms);
-    EXPECT_EQ(level().score, 300);
+    EXPECT_EQ(level().getScore(), 300);
     EXPECT_EQ(std::ranges::count_if(model().grids, &Grid::gridIsValid), 3);
 }
 
@@ -103,11 +103,11 @@ TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
     game.step(2);
     EXPECT_EQ(count("target_2_1"), "1");
     EXPECT_EQ(count("target_2_2"), "0");
-    EXPECT_FALSE(level().isWon);
+    EXPECT_FALSE(level().hasWon());
 
     destroy(4, 5);
     game.step();
-    EXPECT_TRUE(level().isWon);
+    EXPECT_TRUE(level().hasWon());
     EXPECT_EQ(view().shownScore, 100) << "the brick left standing pays out";
     EXPECT_THAT(model().liveGrids, testing::IsEmpty());
 }
@@ -116,10 +116,10 @@ TEST_F(Board, IsWonByItsLastBrickOrItsCakeWhateverSteelIsLeft) {
     for (const std::string& bricks :
          {brick(5, 5) + brick(9, 9, kGridGray), brick(5, 5, kGridFirstCake) + kCornerBrick}) {
         enter(bricks);
-        EXPECT_FALSE(level().isWon);
+        EXPECT_FALSE(level().hasWon());
         destroy(5, 5);
         game.step(2);
-        EXPECT_TRUE(level().isWon) << bricks;
+        EXPECT_TRUE(level().hasWon()) << bricks;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Board, AScoreGoalHasToBeHitExactly) {
         game.launchIntoLevel(1);
         level().addplayerScores(points);
         game.step();
-        EXPECT_EQ(level().isWon, points == 500);
+        EXPECT_EQ(level().hasWon(), points == 500);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Board, TheStarBarMeasuresTheScoreAgainstTheNextStar) {
     const std::pair<int, float> cases[] = {{500, 20},  {1000, 40},  {1250, 50},
                                            {2000, 80}, {2500, 100}, {9000, 100}};
     for (const auto& [score, percent] : cases) {
-        level().addplayerScores(score - level().score);
+        level().addplayerScores(score - level().getScore());
         EXPECT_NEAR(view().starTargetPercent, percent, 0.01) << score;
     }
 }
@@ -187,7 +187,7 @@ TEST_F(Board, OnlyAMaoZiScoresWhenItDies) {
     enter(brick(3, 5, kGridMaoZi) + brick(9, 5, kGridCcd));
     for (int column : {3, 9}) level().addGridBall(&cell(column, 5))->isDead = true;
     game.step(2);
-    EXPECT_EQ(level().score, 200);
+    EXPECT_EQ(level().getScore(), 200);
     EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundMaoZiDie), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "shop/StoreLayer.h"
 #include "tests/level/LevelTest.h"
 #include "tests/support/FaultyDisk.h"
+#include "tests/support/GameSceneSeam.h"
 
 using namespace engine;
 using harness::Save;
@@ -34,13 +35,13 @@ TEST_F(Defeat, TheClockRatesTheTimeLeftAndEndsTheLevelASecondAfterZero) {
     game.launchIntoLevel(1);
     for (const auto& [seconds, rating] :
          {std::pair{48, 5}, {47, 4}, {36, 4}, {35, 3}, {23, 2}, {11, 1}, {0, 1}}) {
-        ASSERT_TRUE(game.runUntil([left = seconds] { return level().remainingTime == left; }));
-        EXPECT_EQ(level().timeRating, rating) << seconds;
+        ASSERT_TRUE(game.runUntil([left = seconds] { return level().getRemainingTime() == left; }));
+        EXPECT_EQ(level().getTimeRating(), rating) << seconds;
     }
     game.runFor(900ms);
-    EXPECT_FALSE(level().isLost);
+    EXPECT_FALSE(level().hasLost());
     game.runFor(200ms);
-    EXPECT_TRUE(level().isLost);
+    EXPECT_TRUE(level().hasLost());
 }
 
 TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
@@ -61,7 +62,7 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
     EXPECT_EQ(game.saved("openFuhuo"), 1);
     EXPECT_EQ(game.saved("BuyFuhuo"), 1);
-    EXPECT_EQ(level().lives, 1);
+    EXPECT_EQ(level().getLives(), 1);
     EXPECT_TRUE(cell(0, 19).gridIsValid());
     EXPECT_TRUE(playsTheLevelsMusicOnce()) << "after the revive";
 
@@ -91,14 +92,14 @@ TEST_F(Defeat, AWinAfterRevivesPaysEveryCoinWithItsBonusesLessWhatTheDefeatsPaid
         enter(kCornerBrick, 1, {{"MyGameDiamonds", 100}, {"MyGameGolds", 0}, {"zhadanFREE", 1}});
         for (int gold : c.goldBeforeEachDefeat) {
             level().addplayerGold(gold);
-            level().remainingTime = 0;
+            GameSceneSeam::runOutOfTime(level());
             ASSERT_TRUE(opens<FuhuoLayer>());
             tapButton(FuhuoLayer::kCloseBombTag);
             tapButton(FuhuoLayer::kReviveButtonTag);
         }
-        level().levelGold -= c.takenBack;
+        GameSceneSeam::takeGoldBack(level(), c.takenBack);
         winWith(3000, c.goldAfter);
-        EXPECT_EQ(level().stars, 3);
+        EXPECT_EQ(level().getStars(), 3);
         EXPECT_EQ(game.saved("MyGameGolds"), c.paidInAll);
         EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), std::to_string(c.paidInAll));
     }
@@ -112,9 +113,9 @@ TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
         EXPECT_EQ(game.textOf(FuhuoLayer::kRevivePriceTag), price);
         const int gold = game.saved("MyGameGolds");
         tapButton(FuhuoLayer::kReviveButtonTag);
-        EXPECT_EQ(level().remainingTime, 2);
+        EXPECT_EQ(level().getRemainingTime(), 2);
         EXPECT_EQ(view().timeBar->percent(), 50);
-        EXPECT_EQ(level().lives, 3);
+        EXPECT_EQ(level().getLives(), 3);
         level().addplayerGold(10);
         ASSERT_TRUE(opens<FuhuoLayer>());
         EXPECT_EQ(game.saved("MyGameGolds"), gold + 10) << "each defeat pays what came since the last";
@@ -152,7 +153,7 @@ TEST_F(Defeat, TheFirstBombIsFreeAndWinsEvenWithNoTimeLeft) {
     EXPECT_FALSE(game.shown<NewbieGuide>());
     tapButton(FuhuoLayer::kBombButtonTag);
     EXPECT_EQ(game.saved("MyGameDiamonds"), 0);
-    EXPECT_TRUE(game.runUntil([] { return level().isWon; }));
+    EXPECT_TRUE(game.runUntil([] { return level().hasWon(); }));
 }
 
 TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
@@ -160,7 +161,7 @@ TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
     game.goToLevelStart();
     game.startLevel();
     game.press(kThumb, kRestingFinger);
-    ASSERT_TRUE(game.runUntil([] { return level().isLost; }, 200s));
+    ASSERT_TRUE(game.runUntil([] { return level().hasLost(); }, 200s));
     game.cancel(kRestingFinger);
     ASSERT_TRUE(opens<FuhuoLayer>());
 
@@ -173,7 +174,7 @@ TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
             return std::stoi(clock->child<BitmapLabel>(format("time_%d", place))->text());
         };
         const int seconds = (digit(1) * 10 + digit(2)) * 60 + digit(3) * 10 + digit(4);
-        if (level().isWon) shown.emplace_back(std::stoi(game.textOf(hudTag::kScoreLabel)), seconds);
+        if (level().hasWon()) shown.emplace_back(std::stoi(game.textOf(hudTag::kScoreLabel)), seconds);
     };
     game.tap(game.shownAnimation("shoudianjiTX")->worldPosition());
     ASSERT_TRUE(opens<JiesuanLayer>());
@@ -186,7 +187,7 @@ TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
         ASSERT_GE(shown[step].first, shown[step - 1].first) << "the score, at step " << step;
         ASSERT_LE(shown[step].second, shown[step - 1].second) << "the clock, at step " << step;
     }
-    EXPECT_EQ(shown.back(), std::pair(level().score, 0));
+    EXPECT_EQ(shown.back(), std::pair(level().getScore(), 0));
 }
 
 TEST_F(Defeat, TheBombBlowsTheTargetsAway) {
@@ -195,7 +196,7 @@ TEST_F(Defeat, TheBombBlowsTheTargetsAway) {
     game.launchIntoLevel(1);
     ASSERT_TRUE(opens<FuhuoLayer>());
     tapButton(FuhuoLayer::kBombButtonTag);
-    ASSERT_TRUE(game.runUntil([] { return level().isWon; }));
+    ASSERT_TRUE(game.runUntil([] { return level().hasWon(); }));
     for (const char* item : {"target_2_1", "target_2_2"}) {
         EXPECT_EQ(game.shown(item)->child<BitmapLabel>("BitmapLabel_16")->text(), "0") << item;
     }

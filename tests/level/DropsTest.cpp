@@ -53,8 +53,8 @@ TEST_F(Drops, ALevelDropsAsManyCoinsAsItsNumberAndCountsThoseCaught) {
     dropOnPaddle(kPropMagnet);
     model().props[0]->position.x += 200;
     game.runFor(4s);
-    EXPECT_EQ(level().levelGold, 200);
-    EXPECT_EQ(level().score, 0);
+    EXPECT_EQ(level().getLevelGold(), 200);
+    EXPECT_EQ(level().getScore(), 0);
     EXPECT_TRUE(model().golds.empty() && model().props.empty()) << "what was missed is freed too";
 }
 
@@ -70,7 +70,7 @@ TEST_F(Drops, LevelOnesFirstShotBreaksTheBrickThatDropsItsOnlyCoinOntoThePaddle)
     EXPECT_EQ(deadBricks(), 1);
     ASSERT_EQ(model().golds.size(), 1u);
     EXPECT_TRUE(model().props.empty());
-    EXPECT_TRUE(game.runUntil([] { return level().levelGold == 100; }, 5s)) << "the paddle never moved";
+    EXPECT_TRUE(game.runUntil([] { return level().getLevelGold() == 100; }, 5s)) << "the paddle never moved";
 }
 
 TEST_F(Drops, TheMagnetPullsCoinsInRangeAndLetsThemFallWhereTheyAre) {
@@ -101,14 +101,14 @@ TEST_F(Drops, ChocolateFreezesThePaddleForASecond) {
 TEST_F(Drops, StrawberryBombsTakeLivesAndTheLastOneEndsTheFrame) {
     enter(brick(3, 9));
     catchProp(kPropStrawberryBomb);
-    EXPECT_EQ(level().lives, 2);
+    EXPECT_EQ(level().getLives(), 2);
 
     for (int count = 0; count < 4; ++count) dropOnPaddle(kPropStrawberryBomb);
     cell(3, 9).resetGrid();
     game.step();
-    EXPECT_EQ(level().lives, 0);
-    EXPECT_EQ(level().score, 300);
-    EXPECT_FALSE(level().isWon) << "although the board is clear";
+    EXPECT_EQ(level().getLives(), 0);
+    EXPECT_EQ(level().getScore(), 300);
+    EXPECT_FALSE(level().hasWon()) << "although the board is clear";
     EXPECT_TRUE(opens<FuhuoLayer>());
 }
 
@@ -179,7 +179,7 @@ TEST_F(Drops, ALifeGoesWithTheLastBallAndBulletsDoNotCount) {
         ASSERT_FALSE(balls(kBallPetBullet).empty());
         balls().front()->isDead = true;
         game.step(2);
-        EXPECT_EQ(level().lives, livesLeft);
+        EXPECT_EQ(level().getLives(), livesLeft);
     }
     EXPECT_TRUE(model().ballWaiting);
 }

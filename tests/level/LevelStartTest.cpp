@@ -65,7 +65,7 @@ TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     EXPECT_EQ(game.saved("Tili"), 19);
     EXPECT_EQ(game.saved("huoqiu"), 0);
     EXPECT_EQ(game.saved("jinbi"), 1) << "a level takes one of each";
-    EXPECT_TRUE(level().hasGoldBonus && level().hasBullets);
+    EXPECT_TRUE(level().getBoosts().goldBonus && level().getBoosts().bullets);
     launchBall();
     EXPECT_TRUE(model().fireBallOn);
 
@@ -75,7 +75,7 @@ TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     EXPECT_EQ(model().bar->barSize.width, 195);
     balls().front()->isDead = true;
     game.step(2);
-    EXPECT_EQ(level().lives, 2);
+    EXPECT_EQ(level().getLives(), 2);
     EXPECT_EQ(model().bar->barSize.width, 195);
 }
 
@@ -189,7 +189,7 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         EXPECT_EQ(step, first + 2);
     }
     EXPECT_EQ(step, 13);
-    EXPECT_TRUE(level().hasGoldBonus);
+    EXPECT_TRUE(level().getBoosts().goldBonus);
 }
 
 using Pixel = std::pair<int, int>;

@@ -25,8 +25,8 @@ inline const std::string kCornerBrick = brick(0, 19);
 class LevelTest : public harness::GameTest {
 protected:
     static GameScene& level() { return *hub()->getGameScene(); }
-    static GameData& model() { return *level().gameData; }
-    static GameLayer& view() { return *level().gameLayer; }
+    static GameData& model() { return *level().getGameData(); }
+    static GameLayer& view() { return *level().getGameLayer(); }
     static Grid& cell(int column, int row) { return *model().grids[GameData::getGridIndex(column, row)]; }
 
     /// Those on the field.
@@ -99,8 +99,8 @@ protected:
     }
 
     void loseLife() {
-        const int before = level().lives;
-        ASSERT_TRUE(playUntil(Aim::Dodge, [=] { return level().lives < before; }));
+        const int before = level().getLives();
+        ASSERT_TRUE(playUntil(Aim::Dodge, [=] { return level().getLives() < before; }));
     }
 
     /// Makes a prop appear on the paddle, which catches it in the next frame.

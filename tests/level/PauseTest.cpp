@@ -2,6 +2,7 @@
 #include "playfield/FieldLook.h"
 #include "tests/engine/Pixels.h"
 #include "tests/level/LevelTest.h"
+#include "tests/support/GameSceneSeam.h"
 
 using namespace engine;
 
@@ -36,14 +37,14 @@ protected:
 TEST_F(Pause, HoldsBallAndClockAndContinuesAtNormalSpeed) {
     enter(kCornerBrick);
     game.tap(kThumb);
-    ASSERT_TRUE(game.runUntil([] { return level().timeScale < 1; }));
+    ASSERT_TRUE(game.runUntil([] { return level().getTimeScale() < 1; }));
     pressPause();
     const Node& ball = *balls().front()->node;
     const Vec2 place = ball.position();
-    const int seconds = level().remainingTime;
+    const int seconds = level().getRemainingTime();
     game.runFor(3s);
     EXPECT_EQ(ball.position(), place);
-    EXPECT_EQ(level().remainingTime, seconds);
+    EXPECT_EQ(level().getRemainingTime(), seconds);
 
     tapButton(PauseLayer::kContinueButtonTag);
     EXPECT_FALSE(game.shown<PauseLayer>());
@@ -90,7 +91,7 @@ TEST_F(Pause, NineTenthsOfTheSpeedIsStillSlowMotion) {
     enter(kCornerBrick);
     for (const auto& [scale, normal] : {std::pair{0.2f, false}, {0.9f, false}, {0.91f, true}, {1.0f, true}}) {
         level().setTimeScale(scale);
-        EXPECT_EQ(level().isNormalSpeed, normal) << scale;
+        EXPECT_EQ(level().isAtNormalSpeed(), normal) << scale;
         EXPECT_EQ(view().slowMotionLayer->isShown(), !normal) << scale;
         EXPECT_EQ(director().timeScale(), scale);
     }
@@ -154,11 +155,11 @@ TEST_F(Pause, DuringTheFadeOrTheBannerOnlyPutsTheStartOff) {
         EXPECT_TRUE(model().ballWaiting) << "the banner has not gone yet";
 
         game.runFor(3500ms - moment);
-        EXPECT_EQ(level().remainingTime, 120);
+        EXPECT_EQ(level().getRemainingTime(), 120);
         launchBall();
         EXPECT_FALSE(model().ballWaiting);
         game.runFor(1s);
-        EXPECT_EQ(level().remainingTime, 119);
+        EXPECT_EQ(level().getRemainingTime(), 119);
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Pause, NothingKeepsALaserInTheLastSecondFromWinningOnce) {
     enter(kCornerBrick, 1, {{"MyGameGolds", 0}});
     launchBall();
     level().addplayerGold(1000);
-    level().remainingTime = 0;
+    GameSceneSeam::runOutOfTime(level());
     view().playJiGuang();
     ASSERT_TRUE(pesterUntil([this] { return game.shown<JiesuanLayer>() != nullptr; }));
     const int paid = game.saved("MyGameGolds");

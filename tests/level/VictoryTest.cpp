@@ -37,8 +37,8 @@ TEST_F(Victory, ALevelIsPaidForPlayedWonAndSaved) {
     ASSERT_TRUE(playUntil(Aim::Catch, [] { return level().hasEnded(); }));
     ASSERT_TRUE(opens<JiesuanLayer>());
 
-    const int score = level().score;
-    const int gold = level().levelGold;
+    const int score = level().getScore();
+    const int gold = level().getLevelGold();
     EXPECT_GT(score, 700);
     EXPECT_EQ(game.textOf(JiesuanLayer::kScoreTag), std::to_string(score));
     EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), std::to_string(gold));
@@ -77,7 +77,7 @@ TEST_F(Victory, ReplayOpensTheSameLevelAndTheShipStays) {
     EXPECT_TRUE(opens<TaskLayer>());
     EXPECT_EQ(game.textOf(TaskLayer::kLevelLabelTag), "4");
     game.startLevel();
-    EXPECT_EQ(level().currentLevel, 4);
+    EXPECT_EQ(level().getCurrentLevel(), 4);
 }
 
 TEST_F(Victory, EachRoleAndTheGoldBoostAddTheirBonus) {
@@ -101,10 +101,10 @@ TEST_F(Victory, EachRoleAndTheGoldBoostAddTheirBonus) {
                                   {"jinbi", hero.goldBoost},
                                   {"MyGameGolds", 0},
                                   {"MyGameDiamonds", 0}});
-        EXPECT_EQ(level().lives, hero.lives);
-        EXPECT_EQ(level().timeLimit, hero.seconds);
+        EXPECT_EQ(level().getLives(), hero.lives);
+        EXPECT_EQ(level().getTimeLimit(), hero.seconds);
         winWith(1000, 500);
-        EXPECT_EQ(level().score, hero.score);
+        EXPECT_EQ(level().getScore(), hero.score);
         EXPECT_EQ(game.saved("MyGameGolds"), hero.gold);
         EXPECT_EQ(game.saved("MyGameDiamonds"), hero.diamonds);
         EXPECT_EQ(game.textOf(JiesuanLayer::kScoreBonusTag), hero.scoreShown);
@@ -129,7 +129,7 @@ TEST_F(Victory, CertainLevelsUnlockAPropOnce) {
 TEST_F(Victory, RecordsOnlyImprove) {
     enter(kCornerBrick, 10, {{"bestStars_10", 1}, {"TotalStars", 7}, {"BestLevel", 14}});
     winWith(5000);
-    const int best = level().score;
+    const int best = level().getScore();
     EXPECT_EQ(game.saved("RoleIsCanBut_2"), 1);
     EXPECT_EQ(game.saved("BestLevel"), 14);
     EXPECT_FALSE(hub()->getNewBestLevel());

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "playfield/FieldLook.h"
 #include "tests/playfield/FieldTest.h"
+#include "tests/support/GameSceneSeam.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ protected:
     /// Late levels have room for many coins.
     void playWithCoins(const std::string& bricks, const harness::Save& save = {}) {
         play(bricks, 49, save);
-        scene().isFirstDrop = false;
+        GameSceneSeam::spendFirstDrop(scene());
     }
 };
 
@@ -46,14 +47,14 @@ TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
     for (int i = 0; i < std::ssize(cases); ++i) {
         SCOPED_TRACE(i);
         Grid& hit = brick(i % 5 * 3, i / 5 * 4);
-        scene().score = 0;
+        GameSceneSeam::clearScore(scene());
         model().golds.clear();
         ball().setAttackPower(cases[i].hitter == kBullet ? 0.5f : 1);
         int hits = 0;
         for (; !hit.isDead && hits < 100; ++hits) hit.gridIsHited(&ball(), cases[i].hitter == kFire);
         hit.gridIsHited(&ball(), true);
         EXPECT_EQ(hits, cases[i].hits);
-        EXPECT_EQ(scene().score, cases[i].score);
+        EXPECT_EQ(scene().getScore(), cases[i].score);
         EXPECT_EQ(std::ssize(model().golds), cases[i].coins);
     }
 }
@@ -61,7 +62,7 @@ TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
 TEST_F(Bricks, LeftStandingPayForTheirHitPoints) {
     playWithCoins(brickAt(0, 0, kGridRed, 1) + brickAt(1, 0, 14, 1) + brickAt(2, 0, kGridGray, 1));
     for (int column : {0, 1, 2, 1}) brick(column, 0).setVictory();
-    EXPECT_EQ(scene().score, 100 + 300);
+    EXPECT_EQ(scene().getScore(), 100 + 300);
     EXPECT_EQ(model().golds.size(), 1u);
     EXPECT_EQ(model().props.size(), 3u);
 }
@@ -88,8 +89,7 @@ TEST_F(Bricks, TheFirstToDieShowsOffTheLevelsPowerUpAndTheNextItsOwn) {
     play(brickAt(0, 0, kGridRed, kPropShortBar));
     for (const auto& [level, prop] :
          std::map<int, int>{{4, 17}, {5, 12}, {9, 18}, {12, 15}, {15, 1}, {20, 3}, {25, 2}, {30, 7}}) {
-        scene().currentLevel = level;
-        scene().isFirstDrop = true;
+        GameSceneSeam::awaitFirstDropOf(scene(), level);
         for (int expected : {prop, int{kPropShortBar}}) {
             brick(0, 0).gridIsDead();
             EXPECT_EQ(model().props.back()->propId, expected) << level;
@@ -148,7 +148,7 @@ TEST_F(Bricks, ABombThatWinsTheLevelBoomsButTouchesNoDeletedBrick) {
     playExactly(brickAt(5, 5, kGridBomb));
     brick(5, 5).gridIsHited(&ball(), false);
     game.runFor(1s);
-    EXPECT_TRUE(scene().isWon);
+    EXPECT_TRUE(scene().hasWon());
     EXPECT_EQ(timesPlayed(ManageMusic::soundZhadan), 1);
 }
 

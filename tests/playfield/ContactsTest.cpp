@@ -134,7 +134,7 @@ TEST_F(Contacts, AFireBallBurnsThroughBricksButBouncesOffACake) {
     ASSERT_TRUE(game.runUntil([] { return velocityOf(ball()).y < 0; }, 1s));
     EXPECT_TRUE(brick(7, 2).isDead && brick(7, 4).isDead);
     EXPECT_EQ(brick(6, 10).curHP, brick(6, 10).maxHP - 1);
-    EXPECT_EQ(scene().score, 100 + 300 + 100);
+    EXPECT_EQ(scene().getScore(), 100 + 300 + 100);
 }
 
 TEST_F(Contacts, ABulletFliesOnUnderTheHudWhereABallTurnsBack) {

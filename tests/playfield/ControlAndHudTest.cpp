@@ -2,6 +2,7 @@
 
 #include "playfield/PlayerRole.h"
 #include "tests/playfield/FieldTest.h"
+#include "tests/support/GameSceneSeam.h"
 #include "tests/support/MyGameSeam.h"
 
 using namespace engine;
@@ -62,18 +63,18 @@ TEST_F(Control, ASecondFingerLaunchesWithoutJerkingThePaddle) {
     EXPECT_FALSE(model().ballWaiting);
     EXPECT_FLOAT_EQ(model().bar->position.x, 282);
     game.runFor(2200ms);
-    EXPECT_EQ(scene().timeScale, 1);
+    EXPECT_EQ(scene().getTimeScale(), 1);
 }
 
 TEST_F(Control, LettingGoSlowsTheLevelUntilTheNextTouch) {
     play();
     game.drag(kFinger, kFinger + Vec2{30, 0});
-    EXPECT_NEAR(timeUntil([] { return scene().timeScale < 1; }), 2, 0.05f);
+    EXPECT_NEAR(timeUntil([] { return scene().getTimeScale() < 1; }), 2, 0.05f);
     const Node* hint = game.shownAnimation("tishidianji");
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->worldPosition(), (Vec2{240, 160}));
     game.press(kFinger);
-    EXPECT_EQ(scene().timeScale, 1);
+    EXPECT_EQ(scene().getTimeScale(), 1);
     EXPECT_FALSE(view().slowMotionLayer->isShown());
 }
 
@@ -94,7 +95,7 @@ TEST_F(Control, SlowMotionNeverStartsBehindAPopup) {
 
 TEST_F(Control, ChocolateHoldsThePaddleForASecond) {
     play();
-    scene().touchLayer->setQiaoKeLi();
+    scene().getTouchLayer()->setQiaoKeLi();
     for (float barX : {240.0f, 282.0f}) {
         game.drag(kFinger, kFinger + Vec2{30, 0}, 900ms);
         EXPECT_NEAR(model().bar->position.x, barX, 1.5f);
@@ -244,17 +245,17 @@ using Finale = Hud;
 
 TEST_F(Finale, TheFiguresOfAWinCarryTheirBonuses) {
     play();
-    scene().starThresholds = {1000, 2000, 3000};
-    scene().levelGold = 500;
+    GameSceneSeam::aimForStars(scene(), {1000, 2000, 3000});
+    GameSceneSeam::haveCollected(scene(), 500);
     for (const auto& [score, stars, gold] :
          {std::tuple{999, 0, 500}, {1000, 1, 500}, {2999, 2, 600}, {3000, 3, 650}}) {
-        scene().stars = model().getStars(score);
-        EXPECT_EQ(scene().stars, stars);
+        GameSceneSeam::haveEarnedStars(scene(), model().getStars(score));
+        EXPECT_EQ(scene().getStars(), stars);
         EXPECT_EQ(model().getGolds(), gold);
     }
-    scene().score = 1000;
+    GameSceneSeam::haveScored(scene(), 1000);
     EXPECT_EQ(model().getScores(), 1600);
-    scene().lives = scene().timeRating = 1;
+    GameSceneSeam::endWith(scene(), 1, 1);
     EXPECT_EQ(model().getScores(), 1000);
 }
 
@@ -266,9 +267,9 @@ TEST_F(Finale, VictoryCountsEverythingToItsEndAndOpensTheResults) {
     ASSERT_TRUE(game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Results; }, 15s));
     EXPECT_EQ(clock(), "0000");
     EXPECT_EQ(lifeIcons(), 0);
-    EXPECT_GT(scene().score, 1200);
-    EXPECT_EQ(game.textOf(1171), std::to_string(scene().score));
-    EXPECT_EQ(game.textOf(1173), std::to_string(scene().levelGold));
+    EXPECT_GT(scene().getScore(), 1200);
+    EXPECT_EQ(game.textOf(1171), std::to_string(scene().getScore()));
+    EXPECT_EQ(game.textOf(1173), std::to_string(scene().getLevelGold()));
 }
 
 TEST_F(Finale, DefeatOffersTheReviveAfterTheRoleHasFallen) {

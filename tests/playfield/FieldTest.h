@@ -35,8 +35,8 @@ protected:
     }
 
     static GameScene& scene() { return *hub()->getGameScene(); }
-    static GameData& model() { return *scene().gameData; }
-    static GameLayer& view() { return *scene().gameLayer; }
+    static GameData& model() { return *scene().getGameData(); }
+    static GameLayer& view() { return *scene().getGameLayer(); }
     static Ball& ball() { return *model().balls.front(); }
     static Grid& brick(int column, int row) { return *model().grids[GameData::getGridIndex(column, row)]; }
     static Vec2 velocityOf(const Ball& moving) { return moving.node->body()->velocity(); }

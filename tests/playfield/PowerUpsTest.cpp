@@ -2,6 +2,7 @@
 
 #include "core/TopLayout.h"
 #include "tests/playfield/FieldTest.h"
+#include "tests/support/GameSceneSeam.h"
 
 using namespace engine;
 
@@ -84,13 +85,13 @@ TEST_F(PowerUps, CatchingScoresMoreForAHarmfulOneAndACoinCountsWhenItArrives) {
     for (const auto& [prop, score] : {std::pair{kPropMagnet, 100}, {kPropSlowBall, 400}}) {
         scene().addProp(&brick(7, 0), prop);
         game.runFor(1s);
-        EXPECT_EQ(scene().score, score);
+        EXPECT_EQ(scene().getScore(), score);
     }
     scene().addGold(&brick(7, 0));
     ASSERT_TRUE(game.runUntil([&] { return timesPlayed(ManageMusic::soundJinbiOgg) > 0; }));
-    EXPECT_NEAR(timeUntil([] { return scene().levelGold > 0; }), 0.76f, 0.06f);
+    EXPECT_NEAR(timeUntil([] { return scene().getLevelGold() > 0; }), 0.76f, 0.06f);
     EXPECT_EQ(game.textOf(1173), "100");
-    EXPECT_EQ(scene().score, 400);
+    EXPECT_EQ(scene().getScore(), 400);
 }
 
 class Purchase : public PowerUps {
@@ -120,11 +121,11 @@ TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
     game.drag({50, 600}, {150, 600}, 3s);
     EXPECT_EQ(ball().node->position(), frozenAt);
     EXPECT_EQ(model().bar->position.x, 240);
-    EXPECT_TRUE(model().fireBallOn && scene().topLayout->isShown());
+    EXPECT_TRUE(model().fireBallOn && scene().getTopLayout()->isShown());
 
     togglePanel();
     EXPECT_NE(ball().node->position(), frozenAt);
-    EXPECT_FALSE(scene().topLayout->isShown() || view().dimLayer->isShown());
+    EXPECT_FALSE(scene().getTopLayout()->isShown() || view().dimLayer->isShown());
     EXPECT_GE(view().buyPropPanel->boundingBox().x, 480);
 }
 
@@ -151,7 +152,7 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
     } cases[] = {{kLongBar, 90, [] { return barWidth() == 195; }},
                  {kFireBall, 60, [] { return model().fireBallOn; }},
                  {kBullets, 50, [] { return view().isChongwuSheji && !model().ballWaiting; }},
-                 {kLaser, 0, [] { return scene().isLaserRunning; }}};
+                 {kLaser, 0, [] { return scene().isBlastRunning(); }}};
     for (const auto& purchase : cases) {
         SCOPED_TRACE(purchase.offer);
         buy(purchase.offer);
@@ -160,7 +161,7 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
         EXPECT_EQ(hub()->getDiamonds(), purchase.diamondsLeft);
         EXPECT_TRUE(purchase.isApplied());
     }
-    EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));
+    EXPECT_TRUE(game.runUntil([] { return scene().hasWon(); }, 6s));
 }
 
 TEST_F(Purchase, TheBoughtPaddleIsLongForGoodWhateverWasRunning) {
@@ -181,7 +182,7 @@ TEST_F(Purchase, TooFewDiamondsOfferTheStoreAndCostNothing) {
         EXPECT_EQ(game.alertText(), harness::tip(1104));
         game.answerAlert(toStore);
         EXPECT_EQ(hub()->getCurrentLayer() == CurrentLayerTag::LevelStore, toStore);
-        EXPECT_TRUE(scene().isPaused);
+        EXPECT_TRUE(scene().isGamePaused());
     }
     EXPECT_EQ(hub()->getDiamonds(), 9);
 }
@@ -189,12 +190,12 @@ TEST_F(Purchase, TooFewDiamondsOfferTheStoreAndCostNothing) {
 TEST_F(Purchase, ALaserBoughtAsTheLastBallGoesStillWins) {
     playWithDiamonds(50);
     togglePanel();
-    scene().lives = 1;
+    GameSceneSeam::leaveLastLife(scene());
     ball().isDead = true;
     view().BuyProp(kLaser);
-    EXPECT_TRUE(scene().isLaserRunning) << "before its animation has started";
+    EXPECT_TRUE(scene().isBlastRunning()) << "before its animation has started";
     ASSERT_TRUE(game.runUntil([] { return scene().hasEnded(); }, 6s));
-    EXPECT_TRUE(scene().isWon);
+    EXPECT_TRUE(scene().hasWon());
 }
 
 TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
@@ -206,7 +207,7 @@ TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
     EXPECT_FALSE(brick(3, 3).isDead);
     game.tap(game.shown(627));
-    EXPECT_TRUE(game.runUntil([] { return scene().isWon; }, 6s));
+    EXPECT_TRUE(game.runUntil([] { return scene().hasWon(); }, 6s));
 }
 
 }  // namespace

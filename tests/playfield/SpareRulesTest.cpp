@@ -1,6 +1,7 @@
 // Rules and effects that the field offers but that no shipped level uses.
 
 #include "tests/playfield/FieldTest.h"
+#include "tests/support/GameSceneSeam.h"
 
 using namespace engine;
 
@@ -25,13 +26,13 @@ TEST_F(SpareRules, GenerousBricksDropAtEveryHit) {
     for (int row = 0; const auto& test : cases) {
         SCOPED_TRACE(row);
         Grid& hit = brick(0, row++);
-        scene().score = 0;
+        GameSceneSeam::clearScore(scene());
         model().props.clear();
         model().golds.clear();
         int hits = 0;
         for (; !hit.isDead && hits < 10; ++hits) (hit.*test.rule)(&ball(), test.fire);
         EXPECT_EQ(hits, test.hits);
-        EXPECT_EQ(scene().score, test.score);
+        EXPECT_EQ(scene().getScore(), test.score);
         EXPECT_EQ(model().props.size(), test.props);
         EXPECT_EQ(model().golds.size(), test.coins);
     }
@@ -88,7 +89,7 @@ TEST_F(SpareRules, SpeedAndExtraSpeedShareOneLimit) {
 TEST_F(SpareRules, ReverseControlTurnsTheRoleAndLeavesThePaddleUntilItEnds) {
     play();
     model().reverseControlOn = true;
-    scene().touchLayer->setReverseControl(1);
+    scene().getTouchLayer()->setReverseControl(1);
     game.drag({300, 400}, {200, 400}, 500ms);
     EXPECT_LT(view().roleArmature->scaleX(), 0);
     EXPECT_EQ(model().bar->position.x, 240);
@@ -150,7 +151,7 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
                     velocityOf(*model().gridBalls.back()).distance(Vec2{80, -60}) < 1;
          }},
         {"laser button", [=] { view().jiguangBtn(digit); },
-         [=] { return scene().isWon && !digit->isVisible(); }},
+         [=] { return scene().hasWon() && !digit->isVisible(); }},
     };
     for (const auto& test : cases) {
         EXPECT_FALSE(test.hasWorked()) << test.name;

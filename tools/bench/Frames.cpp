@@ -127,7 +127,7 @@ void timePlay(benchmark::State& state, const std::string& name, const Road& appr
 void useEveryPowerUpAndWin(Game& game) {
     for (const int prop : {kPropPetShooting, kPropLongBar, kPropExtraBalls, kPropSafetyLine, kPropSlowBall,
                            kPropMagnet, kPropShortBar, kPropFireBall, kPropStickyBar}) {
-        if (!level().hasEnded()) level().gameData->addProps(prop);
+        if (!level().hasEnded()) level().getGameData()->addProps(prop);
         play(game, 1s);
     }
     win(game);
@@ -141,8 +141,8 @@ void levelFrames(benchmark::State& state) {
 
 void laserFrames(benchmark::State& state) {
     timePlay(state, "laser on 300 bricks", launchWorstCase, [](Game& game) {
-        level().gameLayer->playJiGuang();
-        game.runUntil([] { return level().isWon; });
+        level().getGameLayer()->playJiGuang();
+        game.runUntil([] { return level().hasWon(); });
     });
 }
 

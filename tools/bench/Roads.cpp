@@ -26,7 +26,7 @@ constexpr Vec2 kTurretPlace{240, 200};
 constexpr int kTurretRadius = 18;
 
 GameData& model() {
-    return *level().gameData;
+    return *level().getGameData();
 }
 
 bool isPlayersBall(const std::unique_ptr<Ball>& ball) {
@@ -45,15 +45,15 @@ Vec2 anyPlaceUnderTheBricks() {
 void addBall() {
     Ball& ball = *model().addDefaultBall();
     ball.position = ball.lastPosition = anyPlaceUnderTheBricks();
-    ball.tag = level().gameLayer->addBall(ball.position);
-    ball.node = level().gameLayer->findChild(ball.tag);
+    ball.tag = level().getGameLayer()->addBall(ball.position);
+    ball.node = level().getGameLayer()->findChild(ball.tag);
     ball.isInUse = true;
     ball.shoot(kHitNothing, {anyBetween(-1, 1), 1});
 }
 
 void addCoin() {
     const Vec2 place{anyPlaceUnderTheBricks().x, anyBetween(field::gridBottom(), field::top())};
-    model().createGold(level().gameLayer->addGold(place, kGold100), place, kGold100);
+    model().createGold(level().getGameLayer()->addGold(place, kGold100), place, kGold100);
 }
 
 }  // namespace
@@ -90,9 +90,10 @@ void play(harness::Game& game, harness::Seconds time) {
 }
 
 void win(harness::Game& game) {
-    if (level().isLost && game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Revive; }))
+    if (level().hasLost() &&
+        game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Revive; }))
         level().revive();
-    if (!level().isWon) level().boom();
+    if (!level().hasWon()) level().boom();
     game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Results; });
 }
 

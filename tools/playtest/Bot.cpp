@@ -49,7 +49,7 @@ GameScene& level() {
 }
 
 GameData& model() {
-    return *level().gameData;
+    return *level().getGameData();
 }
 
 float paddleX() {
@@ -66,18 +66,18 @@ bool isWorthCatching(const GameProp& prop) {
 
 bool isWanted(const Grid& brick) {
     if (brick.isDead || brick.isGray) return false;
-    return level().targets.empty() || std::ranges::any_of(level().targets, [&](const auto& target) {
+    return level().getTargets().empty() || std::ranges::any_of(level().getTargets(), [&](const auto& target) {
                return target.type == brick.gridType && target.count > 0;
            });
 }
 
 /// Bricks for the board, or the counts of the targets.
 int goalLeft() {
-    if (level().targets.empty())
+    if (level().getTargets().empty())
         return static_cast<int>(
             std::ranges::count_if(model().liveGrids, [](const Grid* brick) { return isWanted(*brick); }));
     int left = 0;
-    for (const auto& target : level().targets) left += std::max(target.count, 0);
+    for (const auto& target : level().getTargets()) left += std::max(target.count, 0);
     return left;
 }
 
@@ -94,7 +94,7 @@ public:
     /// Call it every step. Empty while all is well.
     std::string findFault() {
         ++quietSteps_;
-        if (std::exchange(score_, level().score) != level().score) quietSteps_ = 0;
+        if (std::exchange(score_, level().getScore()) != level().getScore()) quietSteps_ = 0;
         for (const auto& ball : model().balls) {
             if (!isInPlay(*ball)) continue;
             const auto [x, y] = ball->position;
@@ -116,7 +116,7 @@ private:
 }  // namespace
 
 std::optional<Outcome> Bot::playLevel() {
-    const int lives = level().lives;
+    const int lives = level().getLives();
     Referee referee;
     fault_.clear();
     const int goal = goalLeft();
@@ -135,14 +135,14 @@ std::optional<Outcome> Bot::playLevel() {
     letGo();
     if (!fault_.empty()) return std::nullopt;
     return Outcome{
-        .isWon = level().isWon,
-        .ranOutOfTime = level().isLost && level().lives > 0,
-        .seconds = level().timeLimit - level().remainingTime,
-        .timeLimit = level().timeLimit,
-        .livesLost = lives - level().lives,
-        .score = level().score,
-        .stars = level().stars,
-        .gold = level().levelGold,
+        .isWon = level().hasWon(),
+        .ranOutOfTime = level().hasLost() && level().getLives() > 0,
+        .seconds = level().getTimeLimit() - level().getRemainingTime(),
+        .timeLimit = level().getTimeLimit(),
+        .livesLost = lives - level().getLives(),
+        .score = level().getScore(),
+        .stars = level().getStars(),
+        .gold = level().getLevelGold(),
         .lastTenthSeconds = stepsAtLastTenth < 0 ? 0 : (steps - stepsAtLastTenth) / kStepsPerSecond};
 }
 

@@ -48,7 +48,7 @@ std::string escapeAmong(const Balls& balls) {
 std::string ballOutsideWalls() {
     const GameScene* level = hub()->readyGameScene();
     if (!level) return {};
-    const GameData& model = *level->gameData;
+    const GameData& model = *level->getGameData();
     return escapeAmong(model.balls) + escapeAmong(model.gridBalls) + escapeAmong(model.monsters);
 }
 

@@ -161,7 +161,7 @@ void Monkey::keepBallInPlay() {
     press(finger);
     const float aim = random_.between(-70, 70);
     for (int steps = random_.below(400); steps > 0 && levelInPlay(); --steps) {
-        finger.x += (gapToLowestBall(*levelInPlay()->gameData) + aim) / 2;
+        finger.x += (gapToLowestBall(*levelInPlay()->getGameData()) + aim) / 2;
         moveTo(finger);
         wait(1);
     }

@@ -165,7 +165,7 @@ private:
         native::nativeBack();
         shoot("pause");
         tapButton(PauseLayer::kContinueButtonTag);
-        tap(hub()->getGameScene()->gameLayer->buyPropToggle);
+        tap(hub()->getGameScene()->getGameLayer()->buyPropToggle);
         shoot("power-up-panel");
         tapButton(tag::kLaser);
         shoot("laser", 1700ms);

@@ -90,16 +90,16 @@ bool inLevel(Game&) {
 }
 
 bool isInPlay(const GameScene& level) {
-    return !level.isPaused && level.gameLayer->buyPropToggle->isShown();
+    return !level.isGamePaused() && level.getGameLayer()->buyPropToggle->isShown();
 }
 bool isInSlowMotion(const GameScene& level) {
-    return level.timeScale < 1;
+    return level.getTimeScale() < 1;
 }
 bool isSellingPowerUps(const GameScene& level) {
-    return level.gameLayer->isBuyPropOpen;
+    return level.getGameLayer()->isBuyPropOpen;
 }
 bool isInStore(const GameScene& level) {
-    return level.storeLayer->isShown();
+    return level.getStoreLayer()->isShown();
 }
 
 constexpr Sight kSights[] = {
@@ -187,7 +187,7 @@ std::vector<Button*> buttonsInReach() {
 
 const GameScene* levelInPlay() {
     const GameScene* level = hub()->readyGameScene();
-    return level && !level->isPaused ? level : nullptr;
+    return level && !level->isGamePaused() ? level : nullptr;
 }
 
 Vec2 middleOf(const Node& node) {

@@ -52,7 +52,7 @@ constexpr int kExitTags[] = {
 
 bool isExit(const Button* button) {
     const GameScene* level = hub()->readyGameScene();
-    if (level && button == level->gameLayer->buyPropToggle) return level->gameLayer->isBuyPropOpen;
+    if (level && button == level->getGameLayer()->buyPropToggle) return level->getGameLayer()->isBuyPropOpen;
     return std::ranges::count(kExitTags, button->tag()) > 0;
 }
 
