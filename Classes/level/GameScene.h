@@ -72,7 +72,7 @@ public:
     void changeToGameLayer();
     void changeToPauseLayer();
     void changeToFuhuoLayer();
-    /// A defeat shows no stars, score or gold.
+    /// A defeat shows no stars or score, only the gold that the level's defeats have paid.
     void createJieSuanLayer(bool victory);
     void callStoreLayer(STORELAYER_TYPE page);
     void cancelStoreLayer();
