@@ -28,12 +28,6 @@ int anyOf(const std::vector<int>& ids) {
     return ids[gameRandom().below(static_cast<int>(ids.size()))];
 }
 
-/// Frees the drops that have been caught, missed or sent to the HUD.
-template <class Drops>
-void sweep(Drops& drops) {
-    std::erase_if(drops, [](const auto& drop) { return drop->tag < 0; });
-}
-
 }  // namespace
 
 // Props.
@@ -74,7 +68,7 @@ void GameScene::updateProp() {
         prop.resetProp();
         if (caughtId != kPropNone) applyCaughtProp(caughtId, x);
     }
-    sweep(props);
+    gameData->removeSpentProps();
 }
 
 void GameScene::applyCaughtProp(int id, float x) {
@@ -124,7 +118,7 @@ void GameScene::updateGold() {
             coin->resetProp();
         }
     }
-    sweep(gameData->golds);
+    gameData->removeSpentGolds();
 }
 
 void GameScene::moveCoin(CGameGold& coin) {

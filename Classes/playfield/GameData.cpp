@@ -47,6 +47,11 @@ void placeGridBall(GridBall& ball, Vec2 point, int tag, BallType kind, int radiu
     if (radius != 0) ball.ballRadius = static_cast<float>(radius);
 }
 
+template <class Drop>
+void removeSpent(std::vector<std::unique_ptr<Drop>>& drops) {
+    std::erase_if(drops, [](const auto& drop) { return drop->tag < 0; });
+}
+
 /// A chapter that names none leaves the cake as tough as any brick of its size.
 int cakeHitPoints(int fallback) {
     const auto* chapter =
@@ -192,6 +197,14 @@ void GameData::clearBalls() {
 void GameData::clearGridBalls() {
     gridBalls.clear();
     view().resetGridBall();
+}
+
+void GameData::removeSpentProps() {
+    removeSpent(props);
+}
+
+void GameData::removeSpentGolds() {
+    removeSpent(golds);
 }
 
 void GameData::clearGrids() {

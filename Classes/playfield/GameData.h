@@ -69,6 +69,10 @@ public:
     void clearGrids();
     void clearProps() { props.clear(); }
     void clearGolds() { golds.clear(); }
+    /// Frees the props that have been caught or missed, whose tag is -1 by then.
+    void removeSpentProps();
+    /// The same for coins, which also go once they fly to the HUD.
+    void removeSpentGolds();
 
     // Play.
 
