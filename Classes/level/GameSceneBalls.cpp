@@ -35,8 +35,8 @@ bool GameScene::containsControlBar(Vec2 point) const {
 
 void GameScene::controlBarMoveBy(Vec2 offset) {
     gameData->controlBarMoveBy(offset);
-    gameLayer->moveControlBar(gameData->bar->position);
-    if (!gameData->ballWaiting) return;
+    gameLayer->moveControlBar(gameData->getBar().position);
+    if (!gameData->isBallWaiting()) return;
     for (const Ball* ball : playerBalls()) gameLayer->moveBall(ball->tag, 0);
 }
 
@@ -55,7 +55,7 @@ void GameScene::shoot() {
 void GameScene::resetBall() {
     clearBallOnLayer();
     Ball& ball = *gameData->resetBall();
-    gameLayer->moveControlBar(gameData->bar->position);
+    gameLayer->moveControlBar(gameData->getBar().position);
     bindSprite(ball, gameLayer->addBall(ball.position));
     showSpareLives();
     setTimeScale(1);
@@ -86,7 +86,7 @@ void GameScene::fireBullet(Ball& bullet, int tag, Vec2 direction) {
 
 std::vector<Ball*> GameScene::ballsOnField() const {
     std::vector<Ball*> found;
-    for (const auto& ball : gameData->balls) {
+    for (const auto& ball : gameData->getBalls()) {
         if (isOnField(*ball)) found.push_back(ball.get());
     }
     return found;
@@ -99,7 +99,7 @@ std::vector<Ball*> GameScene::playerBalls() const {
 }
 
 void GameScene::updateBall(float dt) {
-    if (gameData->balls.empty()) return;
+    if (gameData->getBalls().empty()) return;
     bool allLost = true;
     for (Ball* ball : ballsOnField()) {
         if (!ball->isDead && ball->ballType == kBallNormal) allLost = false;
@@ -123,7 +123,7 @@ void GameScene::stepBall(Ball& ball, float dt) {
     ball.idleSeconds += dt;
     if (ball.delta.distance(lastHeading) > kSmallestBounce) breakLoop(ball);
     // Bullets fly on while a new ball waits on the paddle.
-    const bool flies = gameData->ballWaiting ? ball.isBullet() : !isLaserRunning;
+    const bool flies = gameData->isBallWaiting() ? ball.isBullet() : !isLaserRunning;
     if (flies && !ball.isDead) {
         gameData->checkCollision(&ball);
         ball.update();

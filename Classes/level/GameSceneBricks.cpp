@@ -21,11 +21,11 @@ void GameScene::gridOnHited(int tag, int type) {
 
 void GameScene::updateGrid(float dt) {
     const bool boardCleared = retireDeadBricks();
-    for (const auto& mover : gameData->moveGrids) stepMover(*mover, dt);
+    for (const auto& mover : gameData->getMoveGrids()) stepMover(*mover, dt);
 
     // An earlier step of this frame may have lost the level.
     if (isLost || isLaserRunning || !(boardCleared || isGoalMet())) return;
-    for (const auto& brick : gameData->grids) {
+    for (const auto& brick : gameData->getGrids()) {
         if (brick->gridIsValid()) brick->setVictory();
     }
     gameVictory();
@@ -33,7 +33,7 @@ void GameScene::updateGrid(float dt) {
 
 bool GameScene::retireDeadBricks() {
     bool cleared = true;
-    for (Grid* brick : gameData->liveGrids) {
+    for (Grid* brick : gameData->getLiveGrids()) {
         if (!brick->gridIsValid()) continue;
         if (brick->isLive && !isGrayType(brick->gridType)) cleared = false;
         turnMoversAt(*brick);
@@ -53,7 +53,7 @@ void GameScene::retire(Grid& brick) {
 }
 
 void GameScene::turnMoversAt(const Grid& brick) {
-    for (const auto& mover : gameData->moveGrids) {
+    for (const auto& mover : gameData->getMoveGrids()) {
         if (!mover->isAct) continue;
         const Vec2 toEnd =
             mover->isLandScape ? Vec2{mover->gridWidth / 2, 0} : Vec2{0, mover->gridHeight / 2};
@@ -65,7 +65,7 @@ void GameScene::turnMoversAt(const Grid& brick) {
 }
 
 void GameScene::stepMover(MoveGrid& mover, float dt) {
-    for (const auto& other : gameData->moveGrids) {
+    for (const auto& other : gameData->getMoveGrids()) {
         if (other.get() == &mover || !mover.getBoundingBox().intersects(other->getBoundingBox())) continue;
         mover.isLandScape ? mover.setReverseX(other->tag, 0) : mover.setReverseY(other->tag, 0);
     }
@@ -95,8 +95,8 @@ void GameScene::zhadanGrid(const Grid* bomb) {
 }
 
 void GameScene::setGridDead(Vec2 origin, int cell) {
-    if (cell < 0 || cell >= std::ssize(gameData->grids)) return;
-    Grid& brick = *gameData->grids[cell];
+    if (cell < 0 || cell >= std::ssize(gameData->getGrids())) return;
+    Grid& brick = *gameData->getGrids()[cell];
     if (brick.isDead || !brick.gridIsValid()) return;
     if (!brick.isGray) addplayerScores(brick.remainingScore());
     brick.gridIsDead();
@@ -106,7 +106,7 @@ void GameScene::setGridDead(Vec2 origin, int cell) {
 
 void GameScene::GoJiGuang() {
     isBoardBlasted_ = true;
-    for (const auto& brick : gameData->grids) {
+    for (const auto& brick : gameData->getGrids()) {
         if (!brick->gridIsValid()) continue;
         brick->setVictory();
         retire(*brick);
@@ -114,14 +114,14 @@ void GameScene::GoJiGuang() {
 }
 
 void GameScene::removeGrids() {
-    for (const Grid* brick : gameData->liveGrids) {
+    for (const Grid* brick : gameData->getLiveGrids()) {
         if (brick->tag > 0) gameLayer->removeGrid(brick->tag);
     }
     gameData->clearGrids();
 }
 
 void GameScene::clearGrids() {
-    for (const Grid* brick : gameData->liveGrids) {
+    for (const Grid* brick : gameData->getLiveGrids()) {
         if (brick->tag > 0) gameLayer->deleteGrid(brick->tag);
     }
     gameData->clearGrids();

@@ -52,14 +52,14 @@ void GameScene::removeRoleFromVec(int id) {
 }
 
 void GameScene::updateProp() {
-    auto& props = gameData->props;
+    const auto& props = gameData->getProps();
     // A strawberry bomb may end the level, which empties the list.
     for (std::size_t index = 0; !isPaused && index < props.size(); ++index) {
         GameProp& prop = *props[index];
         if (prop.tag < 0) continue;
         prop.propupdate();
         gameLayer->moveProp(prop.tag, prop.drawPosition);
-        prop.checkCollision(gameData->bar.get());
+        prop.checkCollision(&gameData->getBar());
         if (!prop.isCaught && !prop.isMissed) continue;
 
         const int caughtId = prop.isCaught ? prop.propId : kPropNone;
@@ -74,7 +74,7 @@ void GameScene::updateProp() {
 void GameScene::applyCaughtProp(int id, float x) {
     playSound(ManageMusic::soundGetDaoju);
     if (id == kPropChocolate) {
-        gameLayer->addQiaoKLEffect({x, gameData->bar->position.y + kChocolateLift});
+        gameLayer->addQiaoKLEffect({x, gameData->getBar().position.y + kChocolateLift});
         touchLayer->setQiaoKeLi();
     } else if (id == kPropStrawberryBomb) {
         setCaoMeiZhadan();
@@ -88,7 +88,7 @@ void GameScene::setCaoMeiZhadan() {
 }
 
 void GameScene::clearProps() {
-    for (const auto& prop : gameData->props) {
+    for (const auto& prop : gameData->getProps()) {
         if (prop->tag >= 0) gameLayer->removeProp(prop->tag);
     }
     gameData->clearProps();
@@ -106,12 +106,12 @@ void GameScene::addGold(Grid* brick) {
 
 void GameScene::updateGold() {
     if (isPaused || coinsFrozen_) return;
-    for (const auto& coin : gameData->golds) {
+    for (const auto& coin : gameData->getCoins()) {
         moveCoin(*coin);
-        coin->checkCollision(gameData->bar.get());
+        coin->checkCollision(&gameData->getBar());
         if (coin->isCaught) {
             playSound(ManageMusic::soundGetDaoju);
-            gameLayer->addGoldTXEffect({coin->drawPosition.x, gameData->bar->position.y + kCoinGlowLift});
+            gameLayer->addGoldTXEffect({coin->drawPosition.x, gameData->getBar().position.y + kCoinGlowLift});
             collectCoin(*coin);
         } else if (coin->isMissed) {
             gameLayer->removeGold(coin->tag);
@@ -122,7 +122,7 @@ void GameScene::updateGold() {
 }
 
 void GameScene::moveCoin(CGameGold& coin) {
-    const Vec2 bar = gameData->bar->position;
+    const Vec2 bar = gameData->getBar().position;
     const auto pull = [&coin, bar] {
         coin.drawPosition += (bar - coin.drawPosition).normalized() * kMagnetPull;
         // Should the magnet end now, the coin falls from here.
@@ -131,7 +131,7 @@ void GameScene::moveCoin(CGameGold& coin) {
     if (!coin.isAttracted) {
         coin.propupdate();
         const float range = isLaserRunning ? kMagnetRangeInBlast : kMagnetRange;
-        coin.isAttracted = gameData->magnetOn && bar.distance(coin.drawPosition) <= range;
+        coin.isAttracted = gameData->isMagnetOn() && bar.distance(coin.drawPosition) <= range;
         if (coin.isAttracted) pull();
     }
     if (coin.isAttracted) pull();
@@ -146,12 +146,12 @@ void GameScene::collectCoin(CGameGold& coin) {
 
 void GameScene::JiGuangGetJinBi() {
     coinsFrozen_ = true;
-    for (const auto& coin : gameData->golds) collectCoin(*coin);
+    for (const auto& coin : gameData->getCoins()) collectCoin(*coin);
     gameData->clearGolds();
 }
 
 void GameScene::clearGolds() {
     propCiTieFinished();
-    for (const auto& coin : gameData->golds) gameLayer->removeGold(coin->tag);
+    for (const auto& coin : gameData->getCoins()) gameLayer->removeGold(coin->tag);
     gameData->clearGolds();
 }

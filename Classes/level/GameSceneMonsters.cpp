@@ -42,8 +42,8 @@ GridBall* GameScene::addMonsterBall(Vec2 point, BallType kind, int radius) {
 
 void GameScene::updateGridBall() {
     if (isPaused || isLaserRunning) return;
-    for (const auto& ball : gameData->gridBalls) stepGridBall(*ball);
-    for (const auto& monster : gameData->monsters) stepGridBall(*monster);
+    for (const auto& ball : gameData->getGridBalls()) stepGridBall(*ball);
+    for (const auto& monster : gameData->getMonsters()) stepGridBall(*monster);
 }
 
 void GameScene::stepGridBall(GridBall& ball) {
@@ -63,7 +63,7 @@ void GameScene::stepGridBall(GridBall& ball) {
 }
 
 void GameScene::clearGridBalls() {
-    for (const auto& ball : gameData->gridBalls) {
+    for (const auto& ball : gameData->getGridBalls()) {
         if (ball->tag > 0) gameLayer->removeBall(ball->tag);
     }
     gameData->clearGridBalls();
@@ -122,13 +122,13 @@ float GameScene::jisuanRotation(Vec2 from, Vec2 to) {
 }
 
 void GameScene::pauseGridBall() {
-    for (const auto& monster : gameData->monsters) {
+    for (const auto& monster : gameData->getMonsters()) {
         if (monster->ballType == kBallLiuLianGuai && !monster->isDead) pauserotationSheJi(*monster);
     }
 }
 
 void GameScene::resumeGridBall() {
-    for (const auto& monster : gameData->monsters) {
+    for (const auto& monster : gameData->getMonsters()) {
         if (monster->ballType == kBallLiuLianGuai && !monster->isDead) resumerotationSheJi(*monster);
     }
 }

@@ -45,8 +45,8 @@ void GameScene::propMakeBarLonger(bool longer) {
     if (ballsOnField().empty()) return;
     GameData& model = *gameData;
     model.startBarChange(longer, longer ? kLongBarScale : kShortBarScale);
-    gameLayer->MakeBarLonger(model.bar->getBarScaleAfterChange(),
-                             longer ? model.longBarTime : model.shortBarTime, longer);
+    gameLayer->MakeBarLonger(model.getBar().getBarScaleAfterChange(),
+                             longer ? model.getLongBarTime() : model.getShortBarTime(), longer);
 }
 
 void GameScene::propMakeBarLongerFinished() {
@@ -85,7 +85,7 @@ Ball* GameScene::addSingleBall(const Ball& from, Vec2 direction) {
 // The safety line.
 
 void GameScene::propAddBottomLine() {
-    gameLayer->addBottomLine(gameData->bottomLineTime);
+    gameLayer->addBottomLine(gameData->getBottomLineTime());
 }
 
 void GameScene::propAddBottomLineFinished() {
@@ -117,7 +117,7 @@ void GameScene::propChangeBallSpeed(bool faster) {
             ball->setBallSpeed(ball->baseSpeed * (faster ? kFastBallFactor : kSlowBallFactor));
         }
     }
-    gameLayer->changeBallSpeed(faster ? model.fastBallTime : model.slowBallTime, faster);
+    gameLayer->changeBallSpeed(faster ? model.getFastBallTime() : model.getSlowBallTime(), faster);
 }
 
 void GameScene::propChangeBallSpeedFinished() {
@@ -135,7 +135,7 @@ void GameScene::propStopChangeBallSpeed() {
 // The sticky paddle.
 
 void GameScene::propStopBallOnBar() {
-    gameLayer->stopBall(gameData->stickyBarTime);
+    gameLayer->stopBall(gameData->getStickyBarTime());
 }
 
 void GameScene::propStopBallOnBarFinished() {
@@ -145,7 +145,7 @@ void GameScene::propStopBallOnBarFinished() {
 // The pet's shots.
 
 void GameScene::propChongwuSheji() {
-    gameLayer->ChongwuSheji(gameData->petShotInterval, gameData->petShotTime);
+    gameLayer->ChongwuSheji(gameData->getPetShotInterval(), gameData->getPetShotTime());
 }
 
 void GameScene::propStopChongwuSheji() {
@@ -162,7 +162,7 @@ Ball* GameScene::ManagePetBullets() {
 // The coin magnet.
 
 void GameScene::propCiTie() {
-    gameLayer->addCiTie(gameData->magnetTime);
+    gameLayer->addCiTie(gameData->getMagnetTime());
     gameData->startMagnet();
 }
 

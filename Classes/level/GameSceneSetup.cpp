@@ -155,12 +155,12 @@ void GameScene::initLevel(const StageMapInfo& stage) {
         if (entry[kPresetProp] != kPropNone) presetProps[cell] = entry[kPresetProp];
     }
     initGrids();
-    for (const auto& [cell, id] : presetProps) gameData->grids[cell]->propId = id;
+    for (const auto& [cell, id] : presetProps) gameData->getGrids()[cell]->propId = id;
 }
 
 void GameScene::initGrids() {
     for (int cell = 0; cell < field::kCells; ++cell) {
-        const auto [width, height] = field::footprintOf(gameData->gridType[cell]);
+        const auto [width, height] = field::footprintOf(gameData->getGridType()[cell]);
         replaceMarker(cell);
         coverFootprint(cell, width, height);
         createGrid(cell, width, height);
@@ -170,7 +170,7 @@ void GameScene::initGrids() {
 
 /// Puts what a marker stands for into the level, and empties its cell.
 void GameScene::replaceMarker(int cell) {
-    const GridType type = gameData->gridType[cell];
+    const GridType type = gameData->getGridType()[cell];
     const Vec2 center = gameData->getGridShowPosition(cell) + halfOf(1, 1);
     switch (type) {
         case kGridWormHole:
@@ -204,7 +204,7 @@ void GameScene::coverFootprint(int cell, int width, int height) {
 
 Grid* GameScene::createGrid(int cell, int width, int height) {
     const Vec2 center = gameData->getGridShowPosition(cell) + halfOf(width, height);
-    const int tag = gameLayer->initSingleGrid(gameData->gridType[cell], cell, center);
+    const int tag = gameLayer->initSingleGrid(gameData->getGridType()[cell], cell, center);
     Grid* brick = gameData->initSingleGrid(cell, tag, width, height);
     if (tag > 0) brick->node = gameLayer->findChild(tag);
     return brick;

@@ -69,7 +69,7 @@ void Ball::update() {
 void Ball::controlBarCollision(const ControlBar* bar) {
     delta = bar->directionTo(position);
     shoot(kHitBar, delta);
-    if (ballType == kBallNormal) position.y = scene_.getGameData()->ballRestY;
+    if (ballType == kBallNormal) position.y = scene_.getGameData()->getBallRestY();
 }
 
 void Ball::stopBall(const ControlBar* bar) {

@@ -29,7 +29,7 @@ bool isBesideWall(const Ball& ball) {
 
 /// Between the end of the paddle and a wall, where it has to let the paddle through.
 bool isCornered(const GridBall& ball, const GameData& model) {
-    return isBesideWall(ball) && std::abs(ball.position.y - model.barY) < ball.ballRadius;
+    return isBesideWall(ball) && std::abs(ball.position.y - model.getBarY()) < ball.ballRadius;
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ ContactRouter::Party ContactRouter::identify(const Body& body) {
         return Party{kind, index, index >= 0 && index < std::ssize(objects)};
     };
     switch (kind) {
-        case kBrick: return among(model_.grids, tagBase::kBrick);
-        case kMoveGrid: return among(model_.moveGrids, tagBase::kMoveGrid);
-        case kGridBall: return among(model_.gridBalls, tagBase::kGridBall);
-        case kMonster: return among(model_.monsters, tagBase::kMonster);
+        case kBrick: return among(model_.getGrids(), tagBase::kBrick);
+        case kMoveGrid: return among(model_.getMoveGrids(), tagBase::kMoveGrid);
+        case kGridBall: return among(model_.getGridBalls(), tagBase::kGridBall);
+        case kMonster: return among(model_.getMonsters(), tagBase::kMonster);
         case kBall:
         case kBullet: {
-            const Party party = among(model_.balls, tagBase::kBall);
+            const Party party = among(model_.getBalls(), tagBase::kBall);
             // The rules aim from where the ball touches, not from where the last frame saw it.
-            if (party.exists) model_.balls[party.index]->position = body.node()->position();
+            if (party.exists) model_.getBalls()[party.index]->position = body.node()->position();
             return party;
         }
         default: return {kind};
@@ -80,13 +80,13 @@ bool ContactRouter::routeBall(int ball, Party other) {
     // A wall also launches a ball that rests on the paddle.
     if (other.category == kOuterWall || other.category == kInnerWall) {
         model_.BallAndWorld(ball);
-        view_.addMarginEffect(model_.balls[ball]->position);
+        view_.addMarginEffect(model_.getBalls()[ball]->position);
         return true;
     }
     if (model_.isStopedBall(ball)) return false;
     switch (other.category) {
         case kBrick: return collides(model_.BallAndGrid(ball, other.index));
-        case kBar: return collides(model_.BallAndBar(ball)) && !isBesideWall(*model_.balls[ball]);
+        case kBar: return collides(model_.BallAndBar(ball)) && !isBesideWall(*model_.getBalls()[ball]);
         case kMonster: return collides(model_.BallAndMonster(ball, other.index));
         case kMoveGrid: return collides(model_.BallAndMoveGrid(ball, other.index));
         case kGridBall: return collides(model_.BallAndGridBall(ball, other.index));
@@ -108,12 +108,13 @@ bool ContactRouter::routeBullet(int bullet, Party other) {
 
 bool ContactRouter::routeGridBall(int gridBall, Party other) {
     if (other.category == kBar)
-        return collides(model_.GridBallAndBar(gridBall)) && !isCornered(*model_.gridBalls[gridBall], model_);
+        return collides(model_.GridBallAndBar(gridBall)) &&
+               !isCornered(*model_.getGridBalls()[gridBall], model_);
     return other.category != kBrick;
 }
 
 bool ContactRouter::routeMonster(int monster, Party other) {
     if (other.category == kBrick) return collides(model_.MonsterAndGrid(monster, other.index));
     if (other.category == kMonster) return collides(model_.MonsterAndMonster(monster, other.index));
-    return other.category != kBar || !isCornered(*model_.monsters[monster], model_);
+    return other.category != kBar || !isCornered(*model_.getMonsters()[monster], model_);
 }

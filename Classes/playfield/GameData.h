@@ -149,6 +149,47 @@ public:
     /// What a fire ball lasts that was bought rather than caught.
     static constexpr float kBoughtFireBallTime = 10;
 
+    // What the controller, the view, the router and the tools read.
+
+    float getGridBeginX() const { return gridBeginX; }
+    float getGridBeginY() const { return gridBeginY; }
+    float getBarY() const { return barY; }
+    float getBallRestY() const { return ballRestY; }
+
+    float getLongBarTime() const { return longBarTime; }
+    float getShortBarTime() const { return shortBarTime; }
+    float getBottomLineTime() const { return bottomLineTime; }
+    float getSlowBallTime() const { return slowBallTime; }
+    float getFastBallTime() const { return fastBallTime; }
+    float getStickyBarTime() const { return stickyBarTime; }
+    float getPetShotInterval() const { return petShotInterval; }
+    float getPetShotTime() const { return petShotTime; }
+    float getMagnetTime() const { return magnetTime; }
+
+    bool isLongBarOn() const { return longBarOn; }
+    bool isShortBarOn() const { return shortBarOn; }
+    bool isBottomLineOn() const { return bottomLineOn; }
+    bool isFireBallOn() const { return fireBallOn; }
+    bool isSlowBallOn() const { return slowBallOn; }
+    bool isStickyBarOn() const { return stickyBarOn; }
+    bool isMagnetOn() const { return magnetOn; }
+    bool isReverseControlOn() const { return reverseControlOn; }
+    bool isBallWaiting() const { return ballWaiting; }
+
+    const std::array<GridType, field::kCells>& getGridType() const { return gridType; }
+    const std::vector<std::unique_ptr<GridBall>>& getMonsters() const { return monsters; }
+    const std::vector<std::unique_ptr<GridBall>>& getGridBalls() const { return gridBalls; }
+    const std::vector<std::unique_ptr<Ball>>& getBalls() const { return balls; }
+    const std::vector<std::unique_ptr<Grid>>& getGrids() const { return grids; }
+    const std::vector<Grid*>& getLiveGrids() const { return liveGrids; }
+    const std::vector<std::unique_ptr<MoveGrid>>& getMoveGrids() const { return moveGrids; }
+    const std::vector<std::unique_ptr<GameProp>>& getProps() const { return props; }
+    const std::vector<std::unique_ptr<CGameGold>>& getCoins() const { return golds; }
+    const ControlBar& getBar() const { return *bar; }
+
+private:
+    friend struct GameDataSeam;
+
     // Only the model writes the fields below; the controller and the view call its operations. The
     // objects that it holds, the paddle and what the vectors hold, change through their own classes, at
     // the hands of the model, the controller and the contact routing.
@@ -199,7 +240,6 @@ public:
     std::vector<std::unique_ptr<CGameGold>> golds;
     std::unique_ptr<ControlBar> bar = std::make_unique<ControlBar>();
 
-private:
     GameLayer& view() const;
     void centerBar() { bar->setPosition({field::centerX(), barY}); }
     void launch(Ball& ball);

@@ -157,7 +157,7 @@ void GameLayer::jiguangBtn(Node* button) {
 }
 
 void GameLayer::startPetShooting() {
-    if (scene_->getGameData()->ballWaiting) scene_->shoot();
+    if (scene_->getGameData()->isBallWaiting()) scene_->shoot();
     scene_->getGameData()->addProps(kPropPetShooting);
 }
 

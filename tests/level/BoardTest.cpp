@@ -26,9 +26,9 @@ TEST_F(Board, IsLaidOutFromTheStageAndSkipsWhatLiesOutside) {
     EXPECT_EQ(cell(5, 0).node->position(), (model().getGridShowPosition(5, 0) + Vec2{16, 34}));
     EXPECT_EQ(cell(5, 0).propId, kPropMagnet);
     EXPECT_EQ(cell(1, 1).gridType, kGridCovered);
-    EXPECT_EQ(std::ranges::count_if(model().grids, &Grid::gridIsValid), 3);
-    ASSERT_EQ(model().monsters.size(), 1u);
-    EXPECT_EQ(model().monsters[0]->ballType, kBallTaiKongRen);
+    EXPECT_EQ(std::ranges::count_if(model().getGrids(), &Grid::gridIsValid), 3);
+    ASSERT_EQ(model().getMonsters().size(), 1u);
+    EXPECT_EQ(model().getMonsters()[0]->ballType, kBallTaiKongRen);
 }
 
 TEST_F(Board, HasWormHolesOnlyAsAPairAndAfterTheLastMovingBrick) {
@@ -70,7 +70,7 @@ TEST_F(Board, ABallGetsOutOfALoopBetweenWormHolesOrOverSteel) {
 
 TEST_F(Board, AMovingBrickShuttlesBetweenABrickAndTheWall) {
     enter(brick(5, 5) + brick(2, 5, kGridMoverAcross));
-    MoveGrid& mover = *model().moveGrids.front();
+    MoveGrid& mover = *model().getMoveGrids().front();
     mover.isAct = true;
     std::vector<float> path;
     game.runUntil([&] { return path.push_back(mover.node->x()), false; }, 8s);
@@ -90,7 +90,7 @@ TEST_F(Board, BombsChainAndSpareTheFarEdge) {
 
     game.runFor(300ms);
     EXPECT_EQ(level().getScore(), 300);
-    EXPECT_EQ(std::ranges::count_if(model().grids, &Grid::gridIsValid), 3);
+    EXPECT_EQ(std::ranges::count_if(model().getGrids(), &Grid::gridIsValid), 3);
 }
 
 TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
@@ -109,7 +109,7 @@ TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
     game.step();
     EXPECT_TRUE(level().hasWon());
     EXPECT_EQ(view().shownScore, 100) << "the brick left standing pays out";
-    EXPECT_THAT(model().liveGrids, testing::IsEmpty());
+    EXPECT_THAT(model().getLiveGrids(), testing::IsEmpty());
 }
 
 TEST_F(Board, IsWonByItsLastBrickOrItsCakeWhateverSteelIsLeft) {
@@ -145,7 +145,7 @@ TEST_F(Board, TheStarBarMeasuresTheScoreAgainstTheNextStar) {
 
 TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
     enter(kCornerBrick + brick(7, 10, kGridLiuLianGuai));
-    GridBall& turret = *model().monsters.front();
+    GridBall& turret = *model().getMonsters().front();
     const auto provoke = [&] {
         level().rotationSheJi(&turret);
         turret.isActing = true;
@@ -172,13 +172,13 @@ TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
 
 TEST_F(Board, TheTurretFiresRoundTheClockFromTheTop) {
     enter(kCornerBrick + brick(7, 10, kGridLiuLianGuai));
-    GridBall& turret = *model().monsters.front();
+    GridBall& turret = *model().getMonsters().front();
     level().rotationSheJi(&turret);
     for (std::size_t shot = 0; shot < 12; ++shot) {
         // The player's ball comes first in the list.
-        ASSERT_TRUE(game.runUntil([=] { return model().balls.size() == shot + 2; }, 300ms)) << shot;
+        ASSERT_TRUE(game.runUntil([=] { return model().getBalls().size() == shot + 2; }, 300ms)) << shot;
         const Vec2 heading = Affine::place({}, 30 * static_cast<float>(shot), {1, 1}).apply(Vec2{0, 1});
-        const Vec2 away = model().balls.back()->node->position() - turret.position;
+        const Vec2 away = model().getBalls().back()->node->position() - turret.position;
         EXPECT_LT(away.normalized().distance(heading), 0.01f) << shot;
     }
 }

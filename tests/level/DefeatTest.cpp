@@ -67,7 +67,7 @@ TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     EXPECT_TRUE(playsTheLevelsMusicOnce()) << "after the revive";
 
     launchBall();
-    EXPECT_FALSE(model().ballWaiting);
+    EXPECT_FALSE(model().isBallWaiting());
     winWith(0, 50);
     EXPECT_EQ(game.saved("MyGameGolds"), 150) << "the win pays what came after the defeat";
     EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), "150");

@@ -10,11 +10,11 @@ class Drops : public LevelTest {
 protected:
     static CGameGold& dropCoin(Vec2 fromPaddle) {
         Grid source(level());
-        source.center = model().bar->position + fromPaddle;
+        source.center = model().getBar().position + fromPaddle;
         level().addGold(&source);
-        return *model().golds.back();
+        return *model().getCoins().back();
     }
-    static float barWidth() { return model().bar->barSize.width; }
+    static float barWidth() { return model().getBar().barSize.width; }
 };
 
 TEST_F(Drops, ABrickDropsWhatIsAskedItsPresetAnUnlockedPropOrACoin) {
@@ -30,8 +30,8 @@ TEST_F(Drops, ABrickDropsWhatIsAskedItsPresetAnUnlockedPropOrACoin) {
     for (const Case& drop : cases) {
         enter(brick(3, 9, kGridRed, drop.preset), 1, {{"PropIsCanUse_18", drop.unlocked}});
         level().addProp(&cell(3, 9), drop.asked);
-        EXPECT_EQ(model().props.empty() ? kPropNone : model().props[0]->propId, drop.dropped);
-        EXPECT_EQ(model().golds.size(), drop.dropped == kPropNone ? 1u : 0u);
+        EXPECT_EQ(model().getProps().empty() ? kPropNone : model().getProps()[0]->propId, drop.dropped);
+        EXPECT_EQ(model().getCoins().size(), drop.dropped == kPropNone ? 1u : 0u);
     }
 }
 
@@ -51,11 +51,11 @@ TEST_F(Drops, ALevelDropsAsManyCoinsAsItsNumberAndCountsThoseCaught) {
     enter(kCornerBrick, 3);
     for (float x : {0, 200, 20, 0}) dropCoin({x, 100});
     dropOnPaddle(kPropMagnet);
-    model().props[0]->position.x += 200;
+    model().getProps()[0]->position.x += 200;
     game.runFor(4s);
     EXPECT_EQ(level().getLevelGold(), 200);
     EXPECT_EQ(level().getScore(), 0);
-    EXPECT_TRUE(model().golds.empty() && model().props.empty()) << "what was missed is freed too";
+    EXPECT_TRUE(model().getCoins().empty() && model().getProps().empty()) << "what was missed is freed too";
 }
 
 TEST_F(Drops, LevelOnesFirstShotBreaksTheBrickThatDropsItsOnlyCoinOntoThePaddle) {
@@ -63,13 +63,13 @@ TEST_F(Drops, LevelOnesFirstShotBreaksTheBrickThatDropsItsOnlyCoinOntoThePaddle)
     // down the way the ball went up, while every prop is still locked.
     game.launchIntoLevel(1, {});
     const auto deadBricks = [] {
-        return std::ranges::count_if(model().liveGrids, [](const Grid* grid) { return grid->isDead; });
+        return std::ranges::count_if(model().getLiveGrids(), [](const Grid* grid) { return grid->isDead; });
     };
     launchBall();
     ASSERT_TRUE(game.runUntil([&] { return deadBricks() > 0; }, 5s));
     EXPECT_EQ(deadBricks(), 1);
-    ASSERT_EQ(model().golds.size(), 1u);
-    EXPECT_TRUE(model().props.empty());
+    ASSERT_EQ(model().getCoins().size(), 1u);
+    EXPECT_TRUE(model().getProps().empty());
     EXPECT_TRUE(game.runUntil([] { return level().getLevelGold() == 100; }, 5s)) << "the paddle never moved";
 }
 
@@ -92,10 +92,10 @@ TEST_F(Drops, ChocolateFreezesThePaddleForASecond) {
     enter(kCornerBrick);
     catchProp(kPropChocolate);
     game.drag(kThumb, kThumb + Vec2{50, 0});
-    EXPECT_EQ(model().bar->position.x, 240);
+    EXPECT_EQ(model().getBar().position.x, 240);
     game.runFor(1s);
     game.drag(kThumb, kThumb + Vec2{50, 0});
-    EXPECT_GT(model().bar->position.x, 280);
+    EXPECT_GT(model().getBar().position.x, 280);
 }
 
 TEST_F(Drops, StrawberryBombsTakeLivesAndTheLastOneEndsTheFrame) {
@@ -136,8 +136,8 @@ TEST_F(Drops, PowerUpsCancelEachOtherByTheRules) {
         for (int id : rule.caught) catchProp(id);
         EXPECT_FLOAT_EQ(barWidth(), rule.width);
         EXPECT_EQ(balls().front()->ballSpeed, rule.speed);
-        EXPECT_EQ(model().stickyBarOn, rule.sticky);
-        EXPECT_EQ(model().fireBallOn, rule.fire);
+        EXPECT_EQ(model().isStickyBarOn(), rule.sticky);
+        EXPECT_EQ(model().isFireBallOn(), rule.fire);
     }
 }
 
@@ -145,8 +145,8 @@ TEST_F(Drops, TimedPowerUpsRunOut) {
     enter(kCornerBrick);
     for (int id : {kPropFireBall, kPropSafetyLine, kPropMagnet, kPropLongBar, kPropSlowBall}) catchProp(id);
     const auto running = [] {
-        return model().fireBallOn + model().bottomLineOn + model().magnetOn + model().longBarOn +
-               model().slowBallOn;
+        return model().isFireBallOn() + model().isBottomLineOn() + model().isMagnetOn() +
+               model().isLongBarOn() + model().isSlowBallOn();
     };
     EXPECT_EQ(running(), 5);
     EXPECT_TRUE(game.runUntil([&] { return running() == 0; }));
@@ -181,7 +181,7 @@ TEST_F(Drops, ALifeGoesWithTheLastBallAndBulletsDoNotCount) {
         game.step(2);
         EXPECT_EQ(level().getLives(), livesLeft);
     }
-    EXPECT_TRUE(model().ballWaiting);
+    EXPECT_TRUE(model().isBallWaiting());
 }
 
 TEST_F(Drops, ThePetBreaksBricksWhileTheBallWaitsOnAMovingPaddle) {
@@ -191,7 +191,7 @@ TEST_F(Drops, ThePetBreaksBricksWhileTheBallWaitsOnAMovingPaddle) {
     ASSERT_FALSE(balls(kBallPetBullet).empty());
     EXPECT_GT(balls(kBallPetBullet).front()->delta.y, 0.9f);
     EXPECT_TRUE(game.runUntil([] { return cell(4, 0).curHP < 3; }, 2s));
-    EXPECT_TRUE(model().ballWaiting);
+    EXPECT_TRUE(model().isBallWaiting());
 }
 
 }  // namespace

@@ -67,16 +67,16 @@ TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     EXPECT_EQ(game.saved("jinbi"), 1) << "a level takes one of each";
     EXPECT_TRUE(level().getBoosts().goldBonus && level().getBoosts().bullets);
     launchBall();
-    EXPECT_TRUE(model().fireBallOn);
+    EXPECT_TRUE(model().isFireBallOn());
 
     // The long paddle lasts the whole level.
     catchProp(kPropShortBar);
     catchProp(kPropMagnet);
-    EXPECT_EQ(model().bar->barSize.width, 195);
+    EXPECT_EQ(model().getBar().barSize.width, 195);
     balls().front()->isDead = true;
     game.step(2);
     EXPECT_EQ(level().getLives(), 2);
-    EXPECT_EQ(model().bar->barSize.width, 195);
+    EXPECT_EQ(model().getBar().barSize.width, 195);
 }
 
 TEST_F(LevelStart, ThePaymentIsOnTheDiskBeforeTheLevelShows) {

@@ -27,12 +27,14 @@ protected:
     static GameScene& level() { return *hub()->getGameScene(); }
     static GameData& model() { return *level().getGameData(); }
     static GameLayer& view() { return *level().getGameLayer(); }
-    static Grid& cell(int column, int row) { return *model().grids[GameData::getGridIndex(column, row)]; }
+    static Grid& cell(int column, int row) {
+        return *model().getGrids()[GameData::getGridIndex(column, row)];
+    }
 
     /// Those on the field.
     static std::vector<Ball*> balls(BallType type = kBallNormal) {
         std::vector<Ball*> found;
-        for (const auto& ball : model().balls) {
+        for (const auto& ball : model().getBalls()) {
             if (ball->tag >= 0 && ball->isInUse && ball->ballType == type) found.push_back(ball.get());
         }
         return found;
@@ -84,7 +86,7 @@ protected:
             if (balls().empty()) return;
             const float ballX = balls().front()->position.x;
             const float away = ballX < field::centerX() ? field::right() : field::left();
-            finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().bar->position.x) / 2;
+            finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().getBar().position.x) / 2;
             if (finger.x < 0 || finger.x > hub()->getVisibleSize().width) {
                 // At the edge of the screen, a player lifts the finger and puts it down again.
                 game.release();
@@ -106,7 +108,7 @@ protected:
     /// Makes a prop appear on the paddle, which catches it in the next frame.
     static void dropOnPaddle(int id) {
         Grid source(level());
-        source.center = model().bar->position;
+        source.center = model().getBar().position;
         level().addProp(&source, id);
     }
 

@@ -152,12 +152,12 @@ TEST_F(Pause, DuringTheFadeOrTheBannerOnlyPutsTheStartOff) {
         game.runFor(5s);
         tapButton(PauseLayer::kContinueButtonTag);
         game.tap(kThumb);
-        EXPECT_TRUE(model().ballWaiting) << "the banner has not gone yet";
+        EXPECT_TRUE(model().isBallWaiting()) << "the banner has not gone yet";
 
         game.runFor(3500ms - moment);
         EXPECT_EQ(level().getRemainingTime(), 120);
         launchBall();
-        EXPECT_FALSE(model().ballWaiting);
+        EXPECT_FALSE(model().isBallWaiting());
         game.runFor(1s);
         EXPECT_EQ(level().getRemainingTime(), 119);
     }

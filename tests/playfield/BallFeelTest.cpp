@@ -19,7 +19,7 @@ protected:
     }
 
     static void makeBricksLast() {
-        for (Grid* live : model().liveGrids) live->setCurHP(1'000'000);
+        for (Grid* live : model().getLiveGrids()) live->setCurHP(1'000'000);
     }
 
     static float depthIn(const Rect& box) {
@@ -38,7 +38,7 @@ protected:
             center.y > field::top() + 10 - field::kBallRadius + skin) {
             return failure() << "in a wall";
         }
-        for (const Grid* live : model().liveGrids) {
+        for (const Grid* live : model().getLiveGrids()) {
             if (live->gridIsValid() && depthIn(live->getBoundingBox()) > skin)
                 return failure() << "in a brick";
         }
@@ -62,7 +62,9 @@ protected:
         BallFeel::play(bricks);
     }
     /// From the lower left corner of the grid.
-    static Vec2 inGrid(float x, float y) { return {model().gridBeginX + x, model().gridBeginY + y}; }
+    static Vec2 inGrid(float x, float y) {
+        return {model().getGridBeginX() + x, model().getGridBeginY() + y};
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, BallFeelOnAScreen, testing::ValuesIn(harness::kScreens), harness::screenName);
@@ -138,13 +140,13 @@ TEST_P(BallFeelOnAScreen, ThePaddleReturnsEveryBallThatLandsOnIt) {
     for (int shot = 0; shot < 600; ++shot) {
         const float angle = radians(random.between(-70, 70));
         const Vec2 direction{std::sin(angle), -std::cos(angle)};
-        const Vec2 contact = model().bar->position + Vec2{random.between(-55, 55), 18};
+        const Vec2 contact = model().getBar().position + Vec2{random.between(-55, 55), 18};
         throwBall(contact - direction * random.between(30, 40), direction, random.between(300, 600));
         // Some balls arrive while the paddle dips under another.
         if (shot % 3 == 0) view().addBarEffect(false, -1);
         game.step(16);
         ASSERT_GT(velocityOf(ball()).y, 0) << shot;
-        ASSERT_GT(ball().node->y(), model().barY) << shot;
+        ASSERT_GT(ball().node->y(), model().getBarY()) << shot;
     }
 }
 
@@ -154,9 +156,10 @@ TEST_P(BallFeelOnAScreen, ShovedIntoAWallByThePaddleItGetsAway) {
         const float side = shot % 2 == 0 ? 1 : -1;
         const float shove = side * random.between(5, 120);
         moveBarTo(field::centerX() + side * 110);
-        throwBall({field::centerX() + side * random.between(190, 219), model().barY + random.between(-8, 30)},
-                  {random.between(-1, 1), -1}, random.between(200, 600));
-        const auto isAway = [&] { return std::abs(ball().node->y() - model().barY) > 45; };
+        throwBall(
+            {field::centerX() + side * random.between(190, 219), model().getBarY() + random.between(-8, 30)},
+            {random.between(-1, 1), -1}, random.between(200, 600));
+        const auto isAway = [&] { return std::abs(ball().node->y() - model().getBarY()) > 45; };
         for (int frame = 0; !isAway(); ++frame) {
             scene().controlBarMoveBy({shove, 0});
             game.step();
@@ -169,13 +172,13 @@ TEST_P(BallFeelOnAScreen, ShovedIntoAWallByThePaddleItGetsAway) {
 TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
     // The shots take 1200 s, and the clock must not end the level first.
     playExactly(brickAt(7, 5, kGridHeiWuShi) + brickAt(14, 19, kGridGreen), 1, {}, 1500);
-    GridBall& monster = *model().monsters.front();
+    GridBall& monster = *model().getMonsters().front();
     for (int shot = 0; shot < 600; ++shot) {
         const float side = shot % 2 == 0 ? 1 : -1;
         const float shove = side * random.between(2, 60);
         moveBarTo(240);
         ball().stopOffsetX = -side * 60;  // Or the wall would launch it.
-        send(monster, {240 + side * random.between(150, 212), model().barY + random.between(-15, 25)},
+        send(monster, {240 + side * random.between(150, 212), model().getBarY() + random.between(-15, 25)},
              anyDirection() * random.between(0, 40));
         for (int frame = 0; frame < 120; ++frame) {
             game.step();
@@ -187,8 +190,8 @@ TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
 
 TEST_F(BallFeel, AMovingBrickCannotPressAMonsterIntoAWall) {
     play(brickAt(7, 10, kGridHeiWuShi) + brickAt(3, 5, kGridMoverAcross));
-    GridBall& monster = *model().monsters.front();
-    MoveGrid& mover = *model().moveGrids.front();
+    GridBall& monster = *model().getMonsters().front();
+    MoveGrid& mover = *model().getMoveGrids().front();
     for (int frame = 0; frame < 30000; ++frame) {
         if (mover.moveDelta.x < 0 && std::abs(mover.center.x - 110) < 1)
             send(monster, mover.center + Vec2{-55, random.between(-8, 8)}, {});
@@ -204,11 +207,11 @@ TEST_F(BallFeel, APaddleSweptIntoAFallingBallLiftsIt) {
     for (int shot = 0; shot < 400; ++shot) {
         moveBarTo(100);
         game.step(8);
-        throwBall({240, model().barY + random.between(8, 17)}, {random.between(-1, 1), -1});
+        throwBall({240, model().getBarY() + random.between(8, 17)}, {random.between(-1, 1), -1});
         moveBarTo(random.between(186, 294));
         game.step(14);
         ASSERT_GT(velocityOf(ball()).y, 0) << shot;
-        ASSERT_GT(ball().node->y(), model().barY) << shot;
+        ASSERT_GT(ball().node->y(), model().getBarY()) << shot;
     }
 }
 
@@ -225,7 +228,7 @@ TEST_F(BallFeel, ABallThatComesStraightBackIsBouncedAgain) {
 TEST_F(BallFeel, TheSafetyLineLosesNoBallEvenInACornerOrUnderThePaddle) {
     play();
     view().addBottomLine(9000);
-    model().bottomLineOn = true;
+    GameDataSeam::raiseSafetyLine(model());
     for (int shot = 0; shot < 300; ++shot) {
         moveBarTo(random.between(0, 480));
         const float x = shot % 3 == 0 ? random.between(21, 459) : shot % 3 == 1 ? 25.0f : 455.0f;
@@ -255,7 +258,7 @@ TEST_F(BallFeel, TheBounceLeavesFromThePivotButNeverNearlyStraightUp) {
     const float contactHeight = 15 + 6 + field::kBallRadius;
     // Steeper than a tenth across, it climbs instead on the line from the bottom of the field's middle
     // through the ball, which meets the paddle a little above its resting height.
-    const float fromFoot = model().ballRestY + 1;
+    const float fromFoot = model().getBallRestY() + 1;
     for (float offset : {-50.0f, -15.0f, -4.0f, 4.0f, 30.0f}) {
         throwBall({240 + offset, 200}, {0, -1});
         game.step(20);
@@ -275,7 +278,7 @@ TEST_F(BallFeel, TheBounceLeavesFromThePivotButNeverNearlyStraightUp) {
 TEST_F(BallFeel, TheStickyPaddleHoldsCarriesAndReleasesABallAgainAndAgain) {
     play();
     view().stopBall(9000);
-    model().stickyBarOn = true;
+    GameDataSeam::makeBarSticky(model());
     for (int round = 0; round < 200; ++round) {
         const float side = round % 2 == 0 ? 1 : -1;
         moveBarTo(240);
@@ -283,7 +286,7 @@ TEST_F(BallFeel, TheStickyPaddleHoldsCarriesAndReleasesABallAgainAndAgain) {
         if (round == 0) throwBall(ball().node->position(), {0, -1});
         game.step(20);
         ASSERT_TRUE(ball().isStoped) << round;
-        ASSERT_NEAR(ball().node->y(), model().ballRestY, 0.01f);
+        ASSERT_NEAR(ball().node->y(), model().getBallRestY(), 0.01f);
 
         // Carried into a wall it is launched; elsewhere it waits for a tap.
         const bool intoWall = round % 4 < 2;
@@ -293,7 +296,7 @@ TEST_F(BallFeel, TheStickyPaddleHoldsCarriesAndReleasesABallAgainAndAgain) {
         model().shoot();
         game.step(20);
         ASSERT_TRUE(ballIsSound()) << round;
-        ASSERT_GT(ball().node->y(), model().ballRestY + 20) << round;
+        ASSERT_GT(ball().node->y(), model().getBallRestY() + 20) << round;
     }
 }
 

@@ -48,14 +48,14 @@ TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
         SCOPED_TRACE(i);
         Grid& hit = brick(i % 5 * 3, i / 5 * 4);
         GameSceneSeam::clearScore(scene());
-        model().golds.clear();
+        model().clearGolds();
         ball().setAttackPower(cases[i].hitter == kBullet ? 0.5f : 1);
         int hits = 0;
         for (; !hit.isDead && hits < 100; ++hits) hit.gridIsHited(&ball(), cases[i].hitter == kFire);
         hit.gridIsHited(&ball(), true);
         EXPECT_EQ(hits, cases[i].hits);
         EXPECT_EQ(scene().getScore(), cases[i].score);
-        EXPECT_EQ(std::ssize(model().golds), cases[i].coins);
+        EXPECT_EQ(std::ssize(model().getCoins()), cases[i].coins);
     }
 }
 
@@ -63,8 +63,8 @@ TEST_F(Bricks, LeftStandingPayForTheirHitPoints) {
     playWithCoins(brickAt(0, 0, kGridRed, 1) + brickAt(1, 0, 14, 1) + brickAt(2, 0, kGridGray, 1));
     for (int column : {0, 1, 2, 1}) brick(column, 0).setVictory();
     EXPECT_EQ(scene().getScore(), 100 + 300);
-    EXPECT_EQ(model().golds.size(), 1u);
-    EXPECT_EQ(model().props.size(), 3u);
+    EXPECT_EQ(model().getCoins().size(), 1u);
+    EXPECT_EQ(model().getProps().size(), 3u);
 }
 
 TEST_F(Bricks, DropByTheRoll) {
@@ -74,12 +74,12 @@ TEST_F(Bricks, DropByTheRoll) {
         const int roll = Random(seed).below(10);
         rolls.insert(roll);
         for (int column : {0, 1}) {
-            model().golds.clear();
-            model().props.clear();
+            model().clearGolds();
+            model().clearProps();
             gameRandom() = Random(seed);
             brick(column, 0).gridIsDead();
-            EXPECT_EQ(model().golds.size(), column == 0 && roll >= 1 && roll <= 5 ? 1u : 0u) << roll;
-            EXPECT_EQ(model().props.size(), column == 0 && roll == 0 ? 1u : 0u) << roll;
+            EXPECT_EQ(model().getCoins().size(), column == 0 && roll >= 1 && roll <= 5 ? 1u : 0u) << roll;
+            EXPECT_EQ(model().getProps().size(), column == 0 && roll == 0 ? 1u : 0u) << roll;
         }
     }
     EXPECT_EQ(rolls.size(), 10u) << "every roll has been tried";
@@ -92,7 +92,7 @@ TEST_F(Bricks, TheFirstToDieShowsOffTheLevelsPowerUpAndTheNextItsOwn) {
         GameSceneSeam::awaitFirstDropOf(scene(), level);
         for (int expected : {prop, int{kPropShortBar}}) {
             brick(0, 0).gridIsDead();
-            EXPECT_EQ(model().props.back()->propId, expected) << level;
+            EXPECT_EQ(model().getProps().back()->propId, expected) << level;
         }
     }
 }
@@ -160,15 +160,15 @@ INSTANTIATE_TEST_SUITE_P(, BricksOnAScreen, testing::ValuesIn(harness::kScreens)
 TEST_P(BricksOnAScreen, MovingOnesTurnOnceAtEachEdgeOfTheGrid) {
     game.framePixels = GetParam();
     play(brickAt(1, 5, kGridMoverAcross) + brickAt(5, 17, kGridMoverUpDown));
-    Rect across = model().moveGrids[0]->Grid::getBoundingBox();
-    Rect upDown = model().moveGrids[1]->Grid::getBoundingBox();
-    for (const auto& mover : model().moveGrids) mover->setAct(ball().tag);
+    Rect across = model().getMoveGrids()[0]->Grid::getBoundingBox();
+    Rect upDown = model().getMoveGrids()[1]->Grid::getBoundingBox();
+    for (const auto& mover : model().getMoveGrids()) mover->setAct(ball().tag);
     for (int frame = 0; frame < 700; ++frame) {
         game.step();
-        across = across.united(model().moveGrids[0]->Grid::getBoundingBox());
-        upDown = upDown.united(model().moveGrids[1]->Grid::getBoundingBox());
+        across = across.united(model().getMoveGrids()[0]->Grid::getBoundingBox());
+        upDown = upDown.united(model().getMoveGrids()[1]->Grid::getBoundingBox());
     }
-    const Vec2 grid{model().gridBeginX, model().gridBeginY};
+    const Vec2 grid{model().getGridBeginX(), model().getGridBeginY()};
     EXPECT_THAT((Vec2{across.x, across.right()}), IsNear(Vec2{grid.x, grid.x + 480}, 2));
     EXPECT_THAT((Vec2{upDown.y, upDown.top()}), IsNear(Vec2{grid.y, grid.y + 460}, 2));
 }

@@ -18,7 +18,7 @@ protected:
     /// The first ball keeps resting on the paddle, in a corner, so that no life is lost.
     void playWithSpareBall(const std::string& bricks = "") {
         play(bricks);
-        model().ballWaiting = false;
+        GameDataSeam::endWaiting(model());
         moveBarTo(100);
     }
 
@@ -68,7 +68,7 @@ TEST_P(PairOfBodies, MeetsByItsRule) {
     Vec2 place = kMeetingPlace;
     Vec2 heading{0, 1};
     if (pair.target == Thing::Wall) place = {8, 400}, heading = Vec2{-3, 1}.normalized();
-    if (pair.target == Thing::Bar) place = model().bar->position + Vec2{45, 0}, heading = {0, -1};
+    if (pair.target == Thing::Bar) place = model().getBar().position + Vec2{45, 0}, heading = {0, -1};
     Ball* target = make(pair.target, place);
     // Balls and bullets do not stand still, so these two meet head on.
     if (target && target->ballType <= kBallPetBullet) send(*target, place, -heading * 200);
@@ -155,7 +155,7 @@ TEST_F(Contacts, ABulletFliesOnUnderTheHudWhereABallTurnsBack) {
 
 TEST_F(Contacts, ATurretBulletBouncesOffAMovingBrickAndEachHitStartsOrStopsIt) {
     playWithSpareBall(brickAt(kColumn, kRow, kGridMoverUpDown));
-    const MoveGrid& mover = *model().moveGrids.front();
+    const MoveGrid& mover = *model().getMoveGrids().front();
     for (bool moving : {true, false}) {
         Ball* bullet = makeBall(kBallTurretBullet, view().addShootGridBullet({}, 0));
         send(*bullet, mover.center + Vec2{0, 50}, {0, -200});
@@ -179,7 +179,7 @@ TEST_F(Contacts, NothingKnocksARestingBallOffThePaddle) {
 
 TEST_F(Contacts, AMonsterReactsToEverySecondHitWhileItIsIdle) {
     play(brickAt(kColumn, kRow, kGridTaiKongRen));
-    GridBall& monster = *model().monsters.front();
+    GridBall& monster = *model().getMonsters().front();
     for (int reactions : {0, 1, 1, 1}) {
         monster.isOnHited(&ball());
         EXPECT_EQ(timesPlayed(ManageMusic::soundTaikongren), reactions);
@@ -195,8 +195,8 @@ TEST_F(Contacts, AReleasedGridBallFliesAwayFromTheHitAndComesBackAtTheTop) {
     play(brickAt(1, 0, kGridCcd));
     throwBall(brick(1, 0).center + Vec2{0, 40}, {0, -1});
     game.step(6);
-    ASSERT_EQ(model().gridBalls.size(), 1u);
-    const GridBall& released = *model().gridBalls.front();
+    ASSERT_EQ(model().getGridBalls().size(), 1u);
+    const GridBall& released = *model().getGridBalls().front();
     EXPECT_THAT(velocityOf(released), IsNear(Vec2{0, -100}, 2));
     scene().resetBall();
     EXPECT_TRUE(game.runUntil([&] { return released.node->y() > 650; }, 3s));

@@ -31,7 +31,7 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
     EXPECT_LT(view().roleArmature->scaleX(), 0);
     game.release();
     game.runFor(1s);
-    EXPECT_TRUE(model().ballWaiting);
+    EXPECT_TRUE(model().isBallWaiting());
     EXPECT_EQ(view().petArmature->x(), 45 + 70);
 
     game.tap(kFinger);
@@ -45,7 +45,7 @@ TEST_F(Control, ThePaddleStaysOnTheFieldWhenAFingerIsReportedOffTheScreen) {
     harness::dragOffTheScreen(game, kFinger, {20, 0}, [&] {
         game.step();
         EXPECT_THAT(paddleX(), AllOf(Ge(45), Le(435)));
-        EXPECT_TRUE(model().bar->position.isFinite());
+        EXPECT_TRUE(model().getBar().position.isFinite());
         EXPECT_TRUE(ball().node->worldPosition().isFinite());
     });
     moveBarTo(240);
@@ -60,8 +60,8 @@ TEST_F(Control, ASecondFingerLaunchesWithoutJerkingThePaddle) {
     game.press({400, 300}, 1);
     game.release(1);
     game.moveTo(kFinger + Vec2{30, 0});
-    EXPECT_FALSE(model().ballWaiting);
-    EXPECT_FLOAT_EQ(model().bar->position.x, 282);
+    EXPECT_FALSE(model().isBallWaiting());
+    EXPECT_FLOAT_EQ(model().getBar().position.x, 282);
     game.runFor(2200ms);
     EXPECT_EQ(scene().getTimeScale(), 1);
 }
@@ -98,7 +98,7 @@ TEST_F(Control, ChocolateHoldsThePaddleForASecond) {
     scene().getTouchLayer()->setQiaoKeLi();
     for (float barX : {240.0f, 282.0f}) {
         game.drag(kFinger, kFinger + Vec2{30, 0}, 900ms);
-        EXPECT_NEAR(model().bar->position.x, barX, 1.5f);
+        EXPECT_NEAR(model().getBar().position.x, barX, 1.5f);
         game.runFor(200ms);
     }
 }
@@ -236,7 +236,7 @@ TEST_F(Hud, TheBulletButtonLaunchesAndFiresOnce) {
     play();
     view().setZiDanVisable(true);
     game.tap(game.shown(11898));
-    EXPECT_FALSE(model().ballWaiting);
+    EXPECT_FALSE(model().isBallWaiting());
     EXPECT_TRUE(view().isChongwuSheji);
     EXPECT_FALSE(game.shown(11898));
 }

@@ -7,6 +7,7 @@
 #include "playfield/GameLayer.h"
 #include "playfield/TouchLayer.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameDataSeam.h"
 
 using engine::Vec2;
 
@@ -37,8 +38,10 @@ protected:
     static GameScene& scene() { return *hub()->getGameScene(); }
     static GameData& model() { return *scene().getGameData(); }
     static GameLayer& view() { return *scene().getGameLayer(); }
-    static Ball& ball() { return *model().balls.front(); }
-    static Grid& brick(int column, int row) { return *model().grids[GameData::getGridIndex(column, row)]; }
+    static Ball& ball() { return *model().getBalls().front(); }
+    static Grid& brick(int column, int row) {
+        return *model().getGrids()[GameData::getGridIndex(column, row)];
+    }
     static Vec2 velocityOf(const Ball& moving) { return moving.node->body()->velocity(); }
 
     static void send(Ball& moving, Vec2 from, Vec2 velocity) {
@@ -47,14 +50,14 @@ protected:
     }
     /// Takes the first ball off the paddle and sends it on its way.
     static void throwBall(Vec2 from, Vec2 direction, float speed = Ball::kNormalSpeed) {
-        model().ballWaiting = false;
+        GameDataSeam::endWaiting(model());
         ball().isStoped = false;
         ball().lastHitId = kHitNothing;
         ball().idleSeconds = 0;
         ball().setBallSpeed(speed);
         send(ball(), from, direction.normalized() * speed);
     }
-    static void moveBarTo(float x) { scene().controlBarMoveBy({x - model().bar->position.x, 0}); }
+    static void moveBarTo(float x) { scene().controlBarMoveBy({x - model().getBar().position.x, 0}); }
 
     int timesPlayed(const char* sound) { return game.audio.timesPlayed(sound); }
     /// How long it takes until the condition holds, in seconds.

@@ -10,7 +10,7 @@ namespace {
 
 class PowerUps : public FieldTest {
 protected:
-    static float barWidth() { return model().bar->barSize.width; }
+    static float barWidth() { return model().getBar().barSize.width; }
     static float barBodyScale() { return view().barBodySprite->scaleX(); }
 };
 
@@ -18,34 +18,34 @@ TEST_F(PowerUps, EachLastsItsTimeFromTheLatestCatch) {
     play();
     const struct {
         PropId prop;
-        float& seconds;
         std::function<bool()> isOn;
     } cases[] = {
-        {kPropLongBar, model().longBarTime, [] { return barWidth() == 195 && barBodyScale() == 1.5f; }},
-        {kPropShortBar, model().shortBarTime, [] { return barWidth() < 130 && barBodyScale() == 0.7f; }},
-        {kPropSafetyLine, model().bottomLineTime, [] { return view().bottomLineImage->isShown(); }},
-        {kPropFireBall, model().fireBallTime, [] { return !ball().node->children().empty(); }},
-        {kPropStickyBar, model().stickyBarTime, [&] { return game.shownAnimation("citieTX") != nullptr; }},
-        {kPropPetShooting, model().petShotTime, [] { return view().petArmature->movementIndex() == 1; }},
-        {kPropSlowBall, model().slowBallTime, [] { return ball().ballSpeed == 200; }},
-        {kPropMagnet, model().magnetTime, [&] { return game.shownAnimation("xiTX") != nullptr; }},
+        {kPropLongBar, [] { return barWidth() == 195 && barBodyScale() == 1.5f; }},
+        {kPropShortBar, [] { return barWidth() < 130 && barBodyScale() == 0.7f; }},
+        {kPropSafetyLine, [] { return view().bottomLineImage->isShown(); }},
+        {kPropFireBall, [] { return !ball().node->children().empty(); }},
+        {kPropStickyBar, [&] { return game.shownAnimation("citieTX") != nullptr; }},
+        {kPropPetShooting, [] { return view().petArmature->movementIndex() == 1; }},
+        {kPropSlowBall, [] { return ball().ballSpeed == 200; }},
+        {kPropMagnet, [&] { return game.shownAnimation("xiTX") != nullptr; }},
     };
     for (const auto& effect : cases) {
         SCOPED_TRACE(effect.prop);
-        effect.seconds = 3;
+        GameDataSeam::letPowerUpLast(model(), effect.prop, 3);
         model().addProps(effect.prop);
         game.runFor(2s);
         model().addProps(effect.prop);
         EXPECT_NEAR(timeUntil(std::not_fn(effect.isOn)), 3, 0.05f);
     }
-    EXPECT_FALSE(model().longBarOn || model().shortBarOn || model().bottomLineOn || model().fireBallOn ||
-                 model().stickyBarOn || model().slowBallOn || model().magnetOn);
+    EXPECT_FALSE(model().isLongBarOn() || model().isShortBarOn() || model().isBottomLineOn() ||
+                 model().isFireBallOn() || model().isStickyBarOn() || model().isSlowBallOn() ||
+                 model().isMagnetOn());
 }
 
 TEST_F(PowerUps, OppositesEndEachOtherAndLeaveNoTimerBehind) {
     play();
-    model().longBarTime = 2;
-    model().shortBarTime = 5;
+    GameDataSeam::letPowerUpLast(model(), kPropLongBar, 2);
+    GameDataSeam::letPowerUpLast(model(), kPropShortBar, 5);
     model().addProps(kPropLongBar);
     model().addProps(kPropShortBar);
     EXPECT_EQ(barWidth(), 130);
@@ -63,7 +63,7 @@ TEST_F(PowerUps, OppositesEndEachOtherAndLeaveNoTimerBehind) {
 
 TEST_F(PowerUps, ThePetFiresAtOnceAndThenAtItsInterval) {
     play();
-    model().petShotTime = 1;
+    GameDataSeam::letPowerUpLast(model(), kPropPetShooting, 1);
     model().addProps(kPropPetShooting);
     EXPECT_EQ(timesPlayed(ManageMusic::soundZidan), 1);
     game.runFor(3s);
@@ -74,10 +74,10 @@ TEST_F(PowerUps, MangosFireBallLastsTwiceAsLongAndExtraBallsPutItOut) {
     play();
     hub()->setCurrentRole(6);
     model().setFireBall(2);
-    EXPECT_NEAR(timeUntil([] { return !model().fireBallOn; }), 4, 0.05f);
+    EXPECT_NEAR(timeUntil([] { return !model().isFireBallOn(); }), 4, 0.05f);
     model().setFireBall(2);
     model().addProps(kPropExtraBalls);
-    EXPECT_FALSE(model().fireBallOn);
+    EXPECT_FALSE(model().isFireBallOn());
 }
 
 TEST_F(PowerUps, CatchingScoresMoreForAHarmfulOneAndACoinCountsWhenItArrives) {
@@ -120,8 +120,8 @@ TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
     const Vec2 frozenAt = ball().node->position();
     game.drag({50, 600}, {150, 600}, 3s);
     EXPECT_EQ(ball().node->position(), frozenAt);
-    EXPECT_EQ(model().bar->position.x, 240);
-    EXPECT_TRUE(model().fireBallOn && scene().getTopLayout()->isShown());
+    EXPECT_EQ(model().getBar().position.x, 240);
+    EXPECT_TRUE(model().isFireBallOn() && scene().getTopLayout()->isShown());
 
     togglePanel();
     EXPECT_NE(ball().node->position(), frozenAt);
@@ -150,8 +150,8 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
         int diamondsLeft;
         std::function<bool()> isApplied;
     } cases[] = {{kLongBar, 90, [] { return barWidth() == 195; }},
-                 {kFireBall, 60, [] { return model().fireBallOn; }},
-                 {kBullets, 50, [] { return view().isChongwuSheji && !model().ballWaiting; }},
+                 {kFireBall, 60, [] { return model().isFireBallOn(); }},
+                 {kBullets, 50, [] { return view().isChongwuSheji && !model().isBallWaiting(); }},
                  {kLaser, 0, [] { return scene().isBlastRunning(); }}};
     for (const auto& purchase : cases) {
         SCOPED_TRACE(purchase.offer);

@@ -27,20 +27,20 @@ TEST_F(SpareRules, GenerousBricksDropAtEveryHit) {
         SCOPED_TRACE(row);
         Grid& hit = brick(0, row++);
         GameSceneSeam::clearScore(scene());
-        model().props.clear();
-        model().golds.clear();
+        model().clearProps();
+        model().clearGolds();
         int hits = 0;
         for (; !hit.isDead && hits < 10; ++hits) (hit.*test.rule)(&ball(), test.fire);
         EXPECT_EQ(hits, test.hits);
         EXPECT_EQ(scene().getScore(), test.score);
-        EXPECT_EQ(model().props.size(), test.props);
-        EXPECT_EQ(model().golds.size(), test.coins);
+        EXPECT_EQ(model().getProps().size(), test.props);
+        EXPECT_EQ(model().getCoins().size(), test.coins);
     }
 }
 
 TEST_F(SpareRules, AGridBallTurnsAtThePaddleByTheSideThatReachesIt) {
     play(brickAt(0, 0, kGridCcd) + brickAt(1, 0, kGridMaoZi));
-    const ControlBar* bar = model().bar.get();
+    const ControlBar* bar = &model().getBar();
     GridBall& ccd = *scene().addGridBall(&brick(0, 0));
     const struct {
         Vec2 fromBar, velocity;
@@ -71,7 +71,7 @@ TEST_F(SpareRules, AGridBallKeepsItsOwnRulesWhenHeldAsABall) {
     EXPECT_GT(sunk.position.y, field::lossLine()) << "it comes back near the top";
 
     Ball& maoZi = *scene().addGridBall(&brick(1, 0));
-    maoZi.controlBarCollision(model().bar.get());
+    maoZi.controlBarCollision(&model().getBar());
     EXPECT_TRUE(maoZi.isDead) << "it dies on the paddle";
 }
 
@@ -88,21 +88,21 @@ TEST_F(SpareRules, SpeedAndExtraSpeedShareOneLimit) {
 
 TEST_F(SpareRules, ReverseControlTurnsTheRoleAndLeavesThePaddleUntilItEnds) {
     play();
-    model().reverseControlOn = true;
+    GameDataSeam::reverseControls(model());
     scene().getTouchLayer()->setReverseControl(1);
     game.drag({300, 400}, {200, 400}, 500ms);
     EXPECT_LT(view().roleArmature->scaleX(), 0);
-    EXPECT_EQ(model().bar->position.x, 240);
-    EXPECT_NEAR(timeUntil([] { return !model().reverseControlOn; }), 0.5f, 0.1f);
+    EXPECT_EQ(model().getBar().position.x, 240);
+    EXPECT_NEAR(timeUntil([] { return !model().isReverseControlOn(); }), 0.5f, 0.1f);
     game.drag({300, 400}, {200, 400});
-    EXPECT_LT(model().bar->position.x, 240);
+    EXPECT_LT(model().getBar().position.x, 240);
 }
 
 TEST_F(SpareRules, EachOperationHasItsEffect) {
     play(brickAt(0, 0, kGridGreen) + brickAt(2, 5, kGridWormHole) + brickAt(9, 5, kGridWormHole) +
          brickAt(0, 2, kGridMoverAcross) + brickAt(5, 2, kGridMoverUpDown) + brickAt(7, 9, kGridHeiWuShi));
-    const GridBall& monster = *model().monsters.front();
-    const MoveGrid& across = *model().moveGrids.front();
+    const GridBall& monster = *model().getMonsters().front();
+    const MoveGrid& across = *model().getMoveGrids().front();
     Node* hole = game.shown(55555);
     hole->setX(0);
     Node* digit = view().addChild(Node::create());
@@ -147,8 +147,8 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
              scene().addGridBall(&blown);
          },
          [] {
-             return !model().gridBalls.empty() &&
-                    velocityOf(*model().gridBalls.back()).distance(Vec2{80, -60}) < 1;
+             return !model().getGridBalls().empty() &&
+                    velocityOf(*model().getGridBalls().back()).distance(Vec2{80, -60}) < 1;
          }},
         {"laser button", [=] { view().jiguangBtn(digit); },
          [=] { return scene().hasWon() && !digit->isVisible(); }},

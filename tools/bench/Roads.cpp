@@ -74,13 +74,13 @@ void openTurnTable(harness::Game& game) {
 void play(harness::Game& game, harness::Seconds time) {
     Vec2 finger = kThumb;
     const auto steer = [&] {
-        if (model().ballWaiting) {
+        if (model().isBallWaiting()) {
             game.press(kThumb, 1);
             game.release(1);
         }
-        const auto ball = std::ranges::find_if(model().balls, isPlayersBall);
-        if (ball != model().balls.end())
-            finger.x += ((*ball)->position.x + kAimOffset - model().bar->position.x) / 2;
+        const auto ball = std::ranges::find_if(model().getBalls(), isPlayersBall);
+        if (ball != model().getBalls().end())
+            finger.x += ((*ball)->position.x + kAimOffset - model().getBar().position.x) / 2;
         game.moveTo(finger);
         return level().hasEnded();
     };
@@ -113,9 +113,9 @@ void launchWorstCase(harness::Game& game) {
 }
 
 void sustainWorstCase() {
-    while (std::ranges::count_if(model().balls, isPlayersBall) < kWorstBalls) addBall();
-    while (model().golds.size() < kWorstCoins) addCoin();
-    level().rotationSheJi(model().monsters.front().get());
+    while (std::ranges::count_if(model().getBalls(), isPlayersBall) < kWorstBalls) addBall();
+    while (model().getCoins().size() < kWorstCoins) addCoin();
+    level().rotationSheJi(model().getMonsters().front().get());
 }
 
 }  // namespace bench

@@ -53,7 +53,7 @@ GameData& model() {
 }
 
 float paddleX() {
-    return model().bar->position.x;
+    return model().getBar().position.x;
 }
 
 bool isInPlay(const Ball& ball) {
@@ -74,8 +74,8 @@ bool isWanted(const Grid& brick) {
 /// Bricks for the board, or the counts of the targets.
 int goalLeft() {
     if (level().getTargets().empty())
-        return static_cast<int>(
-            std::ranges::count_if(model().liveGrids, [](const Grid* brick) { return isWanted(*brick); }));
+        return static_cast<int>(std::ranges::count_if(model().getLiveGrids(),
+                                                      [](const Grid* brick) { return isWanted(*brick); }));
     int left = 0;
     for (const auto& target : level().getTargets()) left += std::max(target.count, 0);
     return left;
@@ -95,12 +95,12 @@ public:
     std::string findFault() {
         ++quietSteps_;
         if (std::exchange(score_, level().getScore()) != level().getScore()) quietSteps_ = 0;
-        for (const auto& ball : model().balls) {
+        for (const auto& ball : model().getBalls()) {
             if (!isInPlay(*ball)) continue;
             const auto [x, y] = ball->position;
             if (x < field::left() || x > field::right() || y > hub()->getVisibleSize().height)
                 return format("a ball is outside the walls, at %.0f, %.0f", x, y);
-            if (y < model().ballRestY + field::kBallRadius) quietSteps_ = 0;
+            if (y < model().getBallRestY() + field::kBallRadius) quietSteps_ = 0;
             if (quietSteps_ > kLongestLullSeconds * kStepsPerSecond)
                 return format("a ball is stuck at %.0f, %.0f, heading %.2f, %.2f", x, y, ball->delta.x,
                               ball->delta.y);
@@ -166,7 +166,7 @@ void Bot::letGo() {
 
 Bot::Sight Bot::look() {
     Sight sight;
-    for (const auto& ball : model().balls) {
+    for (const auto& ball : model().getBalls()) {
         if (!isInPlay(*ball)) continue;
         sight.isBallResting |= ball->isStoped;
         if (!ball->isStoped)
@@ -179,8 +179,8 @@ Bot::Sight Bot::look() {
                     {prop->tag, prop->drawPosition, {0, -prop->fallSpeed * kStepsPerSecond}});
         }
     };
-    notice(model().props);
-    notice(model().golds);
+    notice(model().getProps());
+    notice(model().getCoins());
     return sight;
 }
 
@@ -200,7 +200,7 @@ float Bot::chooseSpot(const Sight& sight) {
 
 /// Nothing for a ball that is not on its way to the paddle. Bricks in its way are not foreseen.
 std::optional<Bot::Landing> Bot::spotUnderBall(const Thing& ball) {
-    const float height = ball.position.y - model().ballRestY;
+    const float height = ball.position.y - model().getBallRestY();
     const float seconds = ball.velocity.y < 0 ? height / -ball.velocity.y : -1;
     if (seconds < 0) {
         guesses_.erase(ball.tag);
@@ -214,19 +214,19 @@ std::optional<Bot::Landing> Bot::spotUnderBall(const Thing& ball) {
     const float flight = std::min(seconds * ball.velocity.length(), field::kWidth);
     const float error =
         kLeastError + kErrorPerUnit * flight + (std::abs(x - straightOn) > 1 ? kErrorOffWall : 0);
-    const float slope = (guess.aimedAt.x - x) / (guess.aimedAt.y - model().ballRestY);
+    const float slope = (guess.aimedAt.x - x) / (guess.aimedAt.y - model().getBallRestY());
     const float offset = std::clamp(slope * kDiagonalOffset, -kBoldestOffset, kBoldestOffset);
     return Landing{seconds - kReactionSeconds, x + guess.misjudgement * error - offset};
 }
 
 /// The first power-up, or else coin, that can be fetched without risking the ball.
 std::optional<float> Bot::spotUnderTreat(const Sight& sight, const std::optional<Landing>& ball) {
-    const float reach = model().bar->barSize.width / 2;
+    const float reach = model().getBar().barSize.width / 2;
     const auto secondsBetween = [=](float a, float b) {
         return std::max(std::abs(a - b) - reach, 0.0f) / kHandSpeed;
     };
     for (const auto& [tag, position, velocity] : sight.treats) {
-        const float seconds = (position.y - model().ballRestY) / -velocity.y - kReactionSeconds;
+        const float seconds = (position.y - model().getBallRestY()) / -velocity.y - kReactionSeconds;
         if (seconds < secondsBetween(paddleX(), position.x)) continue;
         if (!ball || seconds + secondsBetween(position.x, ball->x) + kSafetySeconds < ball->seconds)
             return position.x;
@@ -242,7 +242,7 @@ Bot::Guess Bot::makeGuess() {
 /// Any of those that the goal asks for.
 Vec2 Bot::chooseBrick() {
     std::vector<Vec2> wanted;
-    for (const auto& brick : model().grids) {
+    for (const auto& brick : model().getGrids()) {
         if (isWanted(*brick)) wanted.push_back(brick->center);
     }
     if (wanted.empty()) return {field::centerX(), field::top()};
@@ -261,7 +261,7 @@ void Bot::movePaddleToward(float x) {
         thumb_ = {field::centerX() + (paddleX() - field::centerX()) / kPaddlePerThumb, field::barLine()};
         game_.press(*thumb_);
     }
-    const float travel = field::kWidth / 2 + kPaddleOverhang - model().bar->barSize.width / 2;
+    const float travel = field::kWidth / 2 + kPaddleOverhang - model().getBar().barSize.width / 2;
     const float way = std::clamp(x, field::centerX() - travel, field::centerX() + travel) - paddleX();
     constexpr float kLongestStep = kHandSpeed / kStepsPerSecond;
     thumb_->x += std::clamp(way * kHandEase, -kLongestStep, kLongestStep) / kPaddlePerThumb;

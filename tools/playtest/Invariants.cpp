@@ -49,7 +49,8 @@ std::string ballOutsideWalls() {
     const GameScene* level = hub()->readyGameScene();
     if (!level) return {};
     const GameData& model = *level->getGameData();
-    return escapeAmong(model.balls) + escapeAmong(model.gridBalls) + escapeAmong(model.monsters);
+    return escapeAmong(model.getBalls()) + escapeAmong(model.getGridBalls()) +
+           escapeAmong(model.getMonsters());
 }
 
 std::string objectsPilingUp() {

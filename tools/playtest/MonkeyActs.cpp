@@ -53,11 +53,11 @@ constexpr int kButtonsTowardPlay[] = {
 /// How far the paddle is from being under the lowest ball.
 float gapToLowestBall(const GameData& model) {
     const Ball* lowest = nullptr;
-    for (const auto& ball : model.balls) {
+    for (const auto& ball : model.getBalls()) {
         const bool flies = ball->isInUse && !ball->isStoped && !ball->isBullet();
         if (flies && (!lowest || ball->position.y < lowest->position.y)) lowest = ball.get();
     }
-    return lowest ? lowest->position.x - model.bar->position.x : 0;
+    return lowest ? lowest->position.x - model.getBar().position.x : 0;
 }
 
 }  // namespace
