@@ -12,11 +12,21 @@
 class GameLayer;
 class GameScene;
 
-/// The model of one level, owned by its controller. It draws nothing and has no timers: the controller
-/// drives it every frame, and the view reports contacts to it.
+/// The model of one level, owned by its controller: the cells, every ball, brick, monster, moving brick,
+/// falling prop and coin, the paddle, and the power-ups' times and flags. It has no timers: the
+/// controller drives it every frame, the view's router reports contacts to it, and the view's timers end
+/// the power-ups, through the controller.
+///
+/// It makes no sprite and holds no node, but where its rules move or mark something it tells the view
+/// at once: it restarts the view's tag counter for balls or grid balls whenever it empties them, moves the
+/// sprites of the balls that rest on the paddle as the paddle moves, stops and places the sprite of a ball
+/// that the sticky paddle catches, and asks for the sparks of a hit and the paddle's dip. It hands each
+/// power-up to the controller, which starts the view's half, and for the figures of a won level it reads
+/// the controller's score, lives, time rating, stars and gold.
 ///
 /// Balls, bricks and monsters are found by their node tag, so they are never erased one by one: a dead
-/// one is reset in place, and a vector is emptied only together with the view's tag counter.
+/// one is reset in place, and a vector is emptied only together with the view's tag counter. Props and
+/// coins are not found that way, and are freed as soon as they are spent.
 class GameData {
 public:
     /// A contact handler's answer.
@@ -190,17 +200,21 @@ public:
 private:
     friend struct GameDataSeam;
 
-    // Only the model writes the fields below; the controller and the view call its operations. The
-    // objects that it holds, the paddle and what the vectors hold, change through their own classes, at
-    // the hands of the model, the controller and the contact routing.
+    // Only the model writes the fields below; the others read them through the accessors above and change
+    // them through its operations. The objects that it holds, the paddle and what the vectors hold, change
+    // through their own classes: at the hands of the model, of the controller, which also retires them in
+    // place, and of the router, which copies a ball's position from its body.
 
     float gridBeginY = field::gridBottom();
-    float gridBeginX = field::left();
-    float barY = field::barLine();
-    float ballRestY;
+    /// Never changes, nor `barY` and `ballRestY`: the model's copies of the field's geometry.
+    const float gridBeginX = field::left();
+    const float barY = field::barLine();
+    const float ballRestY;
+    /// Where the grid's origin is headed; every level keeps it where it starts.
     float gridTargetY = gridBeginY;
 
-    // Seconds that each power-up lasts, fixed when the level begins.
+    // Seconds that each power-up lasts, taken from the player's upgrades when the level begins. The view's
+    // timers count them down.
     float longBarTime;
     float shortBarTime;
     float bottomLineTime;
@@ -212,18 +226,29 @@ private:
     float petShotTime;
     float magnetTime;
 
+    // Whether each power-up is in force: these are what the model's rules and the controller's go by. The
+    // view keeps flags of its own beside most of them (`isBarLonger`, `isBottomLine`, `isFireBall` and the
+    // rest); each start and each end reaches both, through the controller.
+
+    /// The paddle's length is changed, one way at a time. The controller's `hasLongBar` only looks the
+    /// same: a boost taken into the level, which keeps the paddle long without a timer.
     bool longBarOn = false;
     bool shortBarOn = false;
     bool bottomLineOn = false;
+    /// Bricks other than cakes let balls through. The controller's `isFireBallPending` only looks the
+    /// same: a boost taken into the level, which starts a fire ball at the first launch.
     bool fireBallOn = false;
     bool slowBallOn = false;
     bool fastBallOn = false;
     bool stickyBarOn = false;
     bool magnetOn = false;
+    /// Nothing in play starts reverse control or gravity. The touch layer's `isReverseControl` and the
+    /// view's gravity flags are what act; these three are copies that the effects' ends only clear.
     bool reverseControlOn = false;
     bool gravityFlippedOn = false;
     bool gravityUprightOn = false;
-    /// A fresh ball rests on the paddle and nothing has been launched yet.
+    /// A fresh ball rests on the paddle and nothing has been launched yet. A ball's `isStoped` only looks
+    /// the same: the sticky paddle holds balls without this.
     bool ballWaiting = false;
 
     std::array<GridType, field::kCells> gridType{};
@@ -238,6 +263,7 @@ private:
     std::vector<std::unique_ptr<MoveGrid>> moveGrids;
     std::vector<std::unique_ptr<GameProp>> props;
     std::vector<std::unique_ptr<CGameGold>> golds;
+    /// The view's paddle follows it: the controller moves the sprite to it after each move.
     std::unique_ptr<ControlBar> bar = std::make_unique<ControlBar>();
 
     GameLayer& view() const;
