@@ -84,7 +84,7 @@ void GameScene::callStoreLayer(STORELAYER_TYPE page) {
     // The store's backdrop lets a little of the level through, and the HUD would show between the bar's
     // counters.
     hudCover_->setVisible(false);
-    gameLayer->hudRoot->setVisible(false);
+    gameLayer->stepHudAside();
     storeLayer->changeToStorePage(page);
     storeLayer->setSwllowLayer(true);
     hub()->enterScreen(CurrentLayerTag::LevelStore);
@@ -93,7 +93,7 @@ void GameScene::callStoreLayer(STORELAYER_TYPE page) {
 void GameScene::cancelStoreLayer() {
     storeLayer->setVisible(false);
     hudCover_->setVisible(true);
-    gameLayer->hudRoot->setVisible(true);
+    gameLayer->bringHudBack();
     storeLayer->setSwllowLayer(false);
     // Whichever screen lies under the store, the back key has nothing to do on it.
     hub()->enterScreen(CurrentLayerTag::Results);

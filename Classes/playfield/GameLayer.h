@@ -243,8 +243,12 @@ public:
     void AnimationCallBack(engine::Armature* armature, engine::MovementEvent event,
                            const std::string& movement);
 
-    // Only the view writes the fields below and changes the nodes that they hold. The controller reads
-    // them, and hangs its goal banner and panel on `hudRoot`.
+    /// The HUD steps aside for a screen that covers the whole field, the store, and comes back after it.
+    void stepHudAside() { hudRoot->setVisible(false); }
+    void bringHudBack() { hudRoot->setVisible(true); }
+
+    // Only the view writes the fields below and changes the nodes that they hold, but for the goal
+    // banner and panel that the controller hangs on `hudRoot`. The controller reads them.
 
     /// That of the scene which the layer is in; null before it enters and after it has left.
     engine::PhysicsWorld* physicsWorld = nullptr;
