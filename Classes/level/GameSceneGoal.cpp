@@ -54,13 +54,13 @@ void GameScene::addTargetLayer() {
     setTouchLayerEnable(false);
     const Weak<GameScene> self = this;
 
-    banner_ = gameLayer->hudRoot->addChild(Sprite::create("ui/game/tishixiaoban.png"));
+    banner_ = gameLayer->getHudRoot()->addChild(Sprite::create("ui/game/tishixiaoban.png"));
     auto begin = call([self] {
         if (self) self->endOpening();
     });
     present(banner_, kBannerZ, sequence(moveTo(kSlideSeconds, offScreen(1)), std::move(begin), removeSelf()));
 
-    goalPanel_ = addTargetGrid(gameLayer->hudRoot);
+    goalPanel_ = addTargetGrid(gameLayer->getHudRoot());
     if (!goalPanel_) return;
     auto spread = call([self] {
         if (self) self->transformTargetGrid(kSlideSeconds);

@@ -153,7 +153,7 @@ void GameScene::propStopChongwuSheji() {
 }
 
 Ball* GameScene::ManagePetBullets() {
-    const Vec2 pet = gameLayer->petArmature->position();
+    const Vec2 pet = gameLayer->getPetArmature()->position();
     Ball* bullet = addBallAt(pet, kBallPetBullet);
     fireBullet(*bullet, gameLayer->addBullet(pet), {0, 1});
     return bullet;

@@ -243,78 +243,26 @@ public:
     void AnimationCallBack(engine::Armature* armature, engine::MovementEvent event,
                            const std::string& movement);
 
+    // What the controller and the tools see of the view.
+
+    /// The controller hangs its goal banner and panel on it; only the view shows and hides it.
+    engine::Node* getHudRoot() const { return hudRoot; }
     /// The HUD steps aside for a screen that covers the whole field, the store, and comes back after it.
     void stepHudAside() { hudRoot->setVisible(false); }
     void bringHudBack() { hudRoot->setVisible(true); }
-
-    // Only the view writes the fields below and changes the nodes that they hold, but for the goal
-    // banner and panel that the controller hangs on `hudRoot`. The controller reads them.
-
-    /// That of the scene which the layer is in; null before it enters and after it has left.
-    engine::PhysicsWorld* physicsWorld = nullptr;
-    engine::Body* wallBody = nullptr;
-    int level = 0;
-
-    // Nodes that live as long as the layer.
-    engine::Panel* hudRoot = nullptr;
-    engine::LoadingBar* starBar = nullptr;
-    engine::LoadingBar* timeBar = nullptr;
-    engine::Button* pauseBtn = nullptr;
-    engine::Button* buyPropPanel = nullptr;
-    /// Opens and closes `buyPropPanel`.
-    engine::Button* buyPropToggle = nullptr;
-    engine::Sprite* starImage1 = nullptr;
-    engine::Sprite* starImage2 = nullptr;
-    engine::Sprite* starImage3 = nullptr;
-    engine::Sprite* bottomLineImage = nullptr;
-    engine::Sprite* zhongliImage = nullptr;
-    engine::ColorLayer* dimLayer = nullptr;
-    engine::ColorLayer* slowMotionLayer = nullptr;
-    engine::Armature* coinSparkle = nullptr;
-    engine::Armature* roleArmature = nullptr;
-    engine::Armature* petArmature = nullptr;
-    engine::Node* barNode = nullptr;
-    /// Invisible; it carries the paddle's body.
-    engine::Sprite* barBodySprite = nullptr;
-    // On the paddle while their power-up runs, else null.
-    engine::Armature* stopBallArmature = nullptr;
-    engine::Armature* ciTieArmature = nullptr;
-
-    // The power-ups that are showing.
-    bool isBarLonger = false;
-    bool isBarShorter = false;
-    bool isBottomLine = false;
-    bool isFireBall = false;
-    bool isBallSlower = false;
-    bool isBallFaster = false;
-    bool isZhongliFlipped = false;
-    bool isZhongliUpright = false;
-    bool isStopBall = false;
-    bool isChongwuSheji = false;
-    bool isCiTie = false;
-
-    bool isBarEffectShown = false;
-    bool isBuyPropOpen = false;
-    int bossSegmentsShown = -1;
-    float starTargetPercent = 0;
-    float petStep = 1;
-    float petTargetX = 0;
-    /// The figures that the victory's count-up shows.
-    float shownScore = 0;
-    float shownGold = 0;
-
-    int ballTagCount = 0;
-    int propTagCount = 0;
-    int coinTagCount = 0;
-    int gridBallTagCount = 0;
-    int monsterTagCount = 0;
-    int moveGridTagCount = 0;
+    /// The pet's shots leave from it.
+    const engine::Armature* getPetArmature() const { return petArmature; }
+    const engine::Button* getBuyPropToggle() const { return buyPropToggle; }
+    /// Open, or swinging open.
+    bool isBuyPropPanelOpen() const { return isBuyPropOpen; }
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
+    friend struct GameLayerSeam;
+
     using EffectEnd = void (GameLayer::*)();
     struct Blast;
     /// Effects that are reused in turn.
@@ -387,6 +335,80 @@ private:
     void beginBlast(const Blast& blast);
     void endBlast(const Blast& blast);
 
+    // Only the view writes the fields below and changes the nodes that they hold, but for the goal
+    // banner and panel that the controller hangs on `hudRoot`.
+
+    /// That of the scene which the layer is in; null before it enters and after it has left.
+    engine::PhysicsWorld* physicsWorld = nullptr;
+    engine::Body* wallBody = nullptr;
+    /// The controller's level, which it gives once as it lays the level out. The boss figures go by it.
+    int level = 0;
+
+    // Nodes that live as long as the layer.
+    engine::Panel* hudRoot = nullptr;
+    engine::LoadingBar* starBar = nullptr;
+    engine::LoadingBar* timeBar = nullptr;
+    engine::Button* pauseBtn = nullptr;
+    engine::Button* buyPropPanel = nullptr;
+    /// Opens and closes `buyPropPanel`.
+    engine::Button* buyPropToggle = nullptr;
+    engine::Sprite* starImage1 = nullptr;
+    engine::Sprite* starImage2 = nullptr;
+    engine::Sprite* starImage3 = nullptr;
+    engine::Sprite* bottomLineImage = nullptr;
+    engine::Sprite* zhongliImage = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    engine::ColorLayer* slowMotionLayer = nullptr;
+    engine::Armature* coinSparkle = nullptr;
+    engine::Armature* roleArmature = nullptr;
+    engine::Armature* petArmature = nullptr;
+    engine::Node* barNode = nullptr;
+    /// Invisible; it carries the paddle's body.
+    engine::Sprite* barBodySprite = nullptr;
+    // On the paddle while their power-up runs, else null.
+    engine::Armature* stopBallArmature = nullptr;
+    engine::Armature* ciTieArmature = nullptr;
+
+    // The power-ups that the view shows and times, each up from its start until its end. How long one runs
+    // is the view's to say. The model's flags (`longBarOn` and the rest) only look the same: they switch
+    // its rules, and the controller clears them as the view ends each power-up.
+    /// Also up, with no timer, for the long paddle that was paid for.
+    bool isBarLonger = false;
+    bool isBarShorter = false;
+    /// Shows the safety line.
+    bool isBottomLine = false;
+    bool isFireBall = false;
+    bool isBallSlower = false;
+    bool isBallFaster = false;
+    /// Both show the gravity mark. Nothing in the game starts a change of gravity.
+    bool isZhongliFlipped = false;
+    bool isZhongliUpright = false;
+    bool isStopBall = false;
+    /// The model has no half of this one: the view fires each shot through the controller.
+    bool isChongwuSheji = false;
+    bool isCiTie = false;
+
+    bool isBarEffectShown = false;
+    bool isBuyPropOpen = false;
+    /// What a cake shows of its toppings. Its hit points are the model's.
+    int bossSegmentsShown = -1;
+    float starTargetPercent = 0;
+    float petStep = 1;
+    float petTargetX = 0;
+    /// The figures that the victory's count-up shows, on their way to the controller's score and gold.
+    float shownScore = 0;
+    float shownGold = 0;
+
+    // The number of each kind made so far, which makes the next tag. A ball, grid ball, monster or moving
+    // brick is found in the model's vectors at its tag less its kind's base, so the model restarts the
+    // counters of balls and grid balls as it empties their vectors.
+    int ballTagCount = 0;
+    int propTagCount = 0;
+    int coinTagCount = 0;
+    int gridBallTagCount = 0;
+    int monsterTagCount = 0;
+    int moveGridTagCount = 0;
+
     engine::Weak<GameScene> scene_;
     engine::Weak<engine::Armature> blastArmature_;
     /// Runs `onDraw` every frame. It is a child, so it goes on while the layer's own timers are held.
@@ -398,7 +420,7 @@ private:
     std::size_t coinGlowIndex = 0;
     std::size_t bombEffectIndex = 0;
 
-    // The victory's count-up.
+    // The victory's count-up. The clock and the lives count down from the controller's, which stay.
     int victoryTimeLeft = 0;
     int livesToCount = 0;
     float timeStep = 0;

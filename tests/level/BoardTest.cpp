@@ -108,7 +108,7 @@ TEST_F(Board, TargetsCountDownToZeroAndWinTheLevel) {
     destroy(4, 5);
     game.step();
     EXPECT_TRUE(level().hasWon());
-    EXPECT_EQ(view().shownScore, 100) << "the brick left standing pays out";
+    EXPECT_EQ(GameLayerSeam::shownScore(view()), 100) << "the brick left standing pays out";
     EXPECT_THAT(model().getLiveGrids(), testing::IsEmpty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(Board, TheStarBarMeasuresTheScoreAgainstTheNextStar) {
                                            {2000, 80}, {2500, 100}, {9000, 100}};
     for (const auto& [score, percent] : cases) {
         level().addplayerScores(score - level().getScore());
-        EXPECT_NEAR(view().starTargetPercent, percent, 0.01) << score;
+        EXPECT_NEAR(GameLayerSeam::starTargetPercent(view()), percent, 0.01) << score;
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(Defeat, EachReviveGivesHalfTheTimeAndCostsDoubleUntilThePlayerGivesUp) {
         const int gold = game.saved("MyGameGolds");
         tapButton(FuhuoLayer::kReviveButtonTag);
         EXPECT_EQ(level().getRemainingTime(), 2);
-        EXPECT_EQ(view().timeBar->percent(), 50);
+        EXPECT_EQ(GameLayerSeam::timeBar(view())->percent(), 50);
         EXPECT_EQ(level().getLives(), 3);
         level().addplayerGold(10);
         ASSERT_TRUE(opens<FuhuoLayer>());
@@ -169,7 +169,7 @@ TEST_F(Defeat, ANewPlayersFreeBombWinsLevelOneOnceAndItsFiguresOnlyCountUp) {
     std::vector<std::pair<int, int>> shown;  // The score and the seconds on the clock, while the win plays.
     game.afterStep = [&] {
         if (const Armature* title = game.shownAnimation("shenglijiesuan_TX")) titles.insert(title);
-        Node* clock = view().starBar->child(kClockTag);
+        Node* clock = GameLayerSeam::starBar(view())->findChild(kClockTag);
         const auto digit = [clock](int place) {
             return std::stoi(clock->child<BitmapLabel>(format("time_%d", place))->text());
         };
@@ -209,12 +209,12 @@ TEST_F(Defeat, TooFewDiamondsLeadToTheStoreAndBackToTheOffer) {
     ASSERT_TRUE(opens<StoreLayer>());
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::LevelStore);
     // The clock and the goal would show through the store's bar.
-    EXPECT_FALSE(view().starBar->isShown());
+    EXPECT_FALSE(GameLayerSeam::starBar(view())->isShown());
 
     tapButton(StoreLayer::kCloseTag);
     game.runFor(1s);
     EXPECT_FALSE(game.shown<StoreLayer>());
-    EXPECT_TRUE(view().starBar->isShown());
+    EXPECT_TRUE(GameLayerSeam::starBar(view())->isShown());
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Results);
     tapButton(FuhuoLayer::kCloseBombTag);
     tapButton(FuhuoLayer::kReviveButtonTag);

@@ -12,6 +12,7 @@
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameLayerSeam.h"
 
 /// One entry of a stage's brick list.
 inline std::string brick(int column, int row, int type = kGridRed, int prop = kPropNone) {

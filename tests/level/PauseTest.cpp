@@ -10,7 +10,7 @@ namespace {
 
 class Pause : public LevelTest {
 protected:
-    void pressPause() { game.tap(view().pauseBtn); }
+    void pressPause() { game.tap(GameLayerSeam::pauseBtn(view())); }
     static void visitBackground() {
         native::nativePause();
         native::nativeResume();
@@ -74,9 +74,9 @@ TEST_F(Pause, TheDimCoversTheHeroThePetAndThePetShotsButton) {
     game.runFor(1s);
     // The pause's dim backdrop lies over the whole field, whatever its popup leaves uncovered.
     const std::pair<const Node*, const char*> shown[] = {
-        {view().roleArmature, "hero"},
-        {view().petArmature, "pet"},
-        {view().hudRoot->child(hudTag::kBulletButton), "pet shots"}};
+        {GameLayerSeam::roleArmature(view()), "hero"},
+        {view().getPetArmature(), "pet"},
+        {view().getHudRoot()->child(hudTag::kBulletButton), "pet shots"}};
     const Bitmap playing = game.capture();
     pressPause();
     ASSERT_TRUE(game.runUntil([this] { return game.shown<PauseLayer>() != nullptr; }));
@@ -92,7 +92,7 @@ TEST_F(Pause, NineTenthsOfTheSpeedIsStillSlowMotion) {
     for (const auto& [scale, normal] : {std::pair{0.2f, false}, {0.9f, false}, {0.91f, true}, {1.0f, true}}) {
         level().setTimeScale(scale);
         EXPECT_EQ(level().isAtNormalSpeed(), normal) << scale;
-        EXPECT_EQ(view().slowMotionLayer->isShown(), !normal) << scale;
+        EXPECT_EQ(GameLayerSeam::slowMotionLayer(view())->isShown(), !normal) << scale;
         EXPECT_EQ(director().timeScale(), scale);
     }
 }

@@ -24,15 +24,15 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
                  {{25, 0}, 275}, {{270, 0}, 435}, {{-190, 0}, 45}};
     for (const auto& step : steps) {
         game.moveTo(kFinger + step.offset);
-        EXPECT_FLOAT_EQ(view().barBodySprite->worldPosition().x, step.barX);
+        EXPECT_FLOAT_EQ(GameLayerSeam::barBodySprite(view())->worldPosition().x, step.barX);
         EXPECT_NEAR(ball().node->x(), step.barX, 1);
         game.step();
     }
-    EXPECT_LT(view().roleArmature->scaleX(), 0);
+    EXPECT_LT(GameLayerSeam::roleArmature(view())->scaleX(), 0);
     game.release();
     game.runFor(1s);
     EXPECT_TRUE(model().isBallWaiting());
-    EXPECT_EQ(view().petArmature->x(), 45 + 70);
+    EXPECT_EQ(view().getPetArmature()->x(), 45 + 70);
 
     game.tap(kFinger);
     EXPECT_GT(velocityOf(ball()).y, 0);
@@ -41,7 +41,7 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
 // A host may report a finger far beyond its screen, or at no place at all.
 TEST_F(Control, ThePaddleStaysOnTheFieldWhenAFingerIsReportedOffTheScreen) {
     play();
-    const auto paddleX = [] { return view().barBodySprite->worldPosition().x; };
+    const auto paddleX = [] { return GameLayerSeam::barBodySprite(view())->worldPosition().x; };
     harness::dragOffTheScreen(game, kFinger, {20, 0}, [&] {
         game.step();
         EXPECT_THAT(paddleX(), AllOf(Ge(45), Le(435)));
@@ -75,18 +75,18 @@ TEST_F(Control, LettingGoSlowsTheLevelUntilTheNextTouch) {
     EXPECT_EQ(hint->worldPosition(), (Vec2{240, 160}));
     game.press(kFinger);
     EXPECT_EQ(scene().getTimeScale(), 1);
-    EXPECT_FALSE(view().slowMotionLayer->isShown());
+    EXPECT_FALSE(GameLayerSeam::slowMotionLayer(view())->isShown());
 }
 
 TEST_F(Control, SlowMotionNeverStartsBehindAPopup) {
     play();
     game.press(kFinger, 1);
-    game.tap(view().buyPropToggle);
+    game.tap(view().getBuyPropToggle());
     game.release(1);
     game.runFor(3s);
     EXPECT_EQ(director().timeScale(), 1);
 
-    game.tap(view().buyPropToggle);
+    game.tap(view().getBuyPropToggle());
     game.drag(kFinger, kFinger + Vec2{30, 0});
     scene().gameDefeat();
     game.runFor(3s);
@@ -111,22 +111,23 @@ TEST_F(Control, ADragDuringTheDipLeavesThePaddleAtItsHeight) {
         game.step();
         scene().controlBarMoveBy({3, 0});
         if (frame == 2) {
-            EXPECT_NEAR(view().barBodySprite->worldPosition().y, 125, 0.1f);
+            EXPECT_NEAR(GameLayerSeam::barBodySprite(view())->worldPosition().y, 125, 0.1f);
         }
     }
     game.step(3);
-    EXPECT_NEAR(view().barBodySprite->worldPosition().y, 140, 0.01f);
-    EXPECT_NEAR(view().barNode->findChild(PlayerRole::kBarMiddle)->worldPosition().y, 140, 0.01f);
+    EXPECT_NEAR(GameLayerSeam::barBodySprite(view())->worldPosition().y, 140, 0.01f);
+    EXPECT_NEAR(GameLayerSeam::barNode(view())->findChild(PlayerRole::kBarMiddle)->worldPosition().y, 140,
+                0.01f);
 }
 
 TEST_F(Control, ThePetHurriesAfterThePaddleAndLandsBesideIt) {
     play();
-    Armature* pet = view().petArmature;
+    const Armature* pet = view().getPetArmature();
     const float start = pet->x();
-    view().petStep = 1;
-    view().petTargetX = start - 100;
+    GameLayerSeam::sendPetTo(view(), start - 100);
     std::vector<float> strides;
-    for (float last = start; strides.size() < 30 && pet->x() != view().petTargetX; last = pet->x()) {
+    for (float last = start; strides.size() < 30 && pet->x() != GameLayerSeam::petTargetX(view());
+         last = pet->x()) {
         game.step();
         strides.push_back(last - pet->x());
         EXPECT_EQ(pet->scaleX(), -1);
@@ -137,10 +138,10 @@ TEST_F(Control, ThePetHurriesAfterThePaddleAndLandsBesideIt) {
     game.step();
     EXPECT_EQ(pet->scaleX(), 1) << "it turns the way the role faces";
 
-    view().petTargetX = pet->x() + 2;
+    GameLayerSeam::sendPetTo(view(), pet->x() + 2);
     game.step();
-    EXPECT_EQ(pet->x(), view().petTargetX);
-    EXPECT_EQ(view().petStep, 1.5f);
+    EXPECT_EQ(pet->x(), GameLayerSeam::petTargetX(view()));
+    EXPECT_EQ(GameLayerSeam::petStep(view()), 1.5f);
 }
 
 class Hud : public FieldTest {
@@ -176,7 +177,8 @@ TEST_F(Hud, CountsLivesInIconsUpToFive) {
 
 TEST_F(Hud, ThePauseButtonPausesOnReleaseAndIsLockedOnlyWhileHeld) {
     play();
-    const Vec2 button = view().pauseBtn->toWorld(view().pauseBtn->box().center());
+    const Button* pause = GameLayerSeam::pauseBtn(view());
+    const Vec2 button = pause->toWorld(pause->box().center());
     const int clicks = timesPlayed(ManageMusic::soundAnniu);
     game.press(button);
     EXPECT_TRUE(hub()->getClickBtn());
@@ -197,8 +199,9 @@ TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
     game.framePixels = GetParam();
     play();
     const Vec2 topLeft{field::left(), hub()->getVisibleSize().height};
-    EXPECT_THAT(view().starBar->worldPosition() - topLeft, IsNear(Vec2{76, -62}, 0.01f));
-    EXPECT_THAT(view().hudRoot->child("lifeNum")->worldPosition(), IsNear(Vec2{field::left(), 0}, 0.01f));
+    EXPECT_THAT(GameLayerSeam::starBar(view())->worldPosition() - topLeft, IsNear(Vec2{76, -62}, 0.01f));
+    EXPECT_THAT(view().getHudRoot()->child("lifeNum")->worldPosition(),
+                IsNear(Vec2{field::left(), 0}, 0.01f));
 
     // The borders stand just outside the field, where the walls turn the ball.
     std::vector<float> borders;
@@ -225,11 +228,11 @@ TEST_F(Hud, TheStarBarCreepsAndLightsItsMarks) {
     play();
     view().addStars(0.55f);
     game.step(39);
-    EXPECT_FALSE(view().starImage1->isShown());
+    EXPECT_FALSE(GameLayerSeam::starImage1(view())->isShown());
     game.step(60);
-    EXPECT_NEAR(view().starBar->percent(), 55, 1);
-    EXPECT_TRUE(view().starImage1->isShown());
-    EXPECT_FALSE(view().starImage2->isShown());
+    EXPECT_NEAR(GameLayerSeam::starBar(view())->percent(), 55, 1);
+    EXPECT_TRUE(GameLayerSeam::starImage1(view())->isShown());
+    EXPECT_FALSE(GameLayerSeam::starImage2(view())->isShown());
 }
 
 TEST_F(Hud, TheBulletButtonLaunchesAndFiresOnce) {
@@ -237,7 +240,7 @@ TEST_F(Hud, TheBulletButtonLaunchesAndFiresOnce) {
     view().setZiDanVisable(true);
     game.tap(game.shown(11898));
     EXPECT_FALSE(model().isBallWaiting());
-    EXPECT_TRUE(view().isChongwuSheji);
+    EXPECT_TRUE(GameLayerSeam::isChongwuSheji(view()));
     EXPECT_FALSE(game.shown(11898));
 }
 
@@ -275,7 +278,7 @@ TEST_F(Finale, VictoryCountsEverythingToItsEndAndOpensTheResults) {
 TEST_F(Finale, DefeatOffersTheReviveAfterTheRoleHasFallen) {
     play();
     scene().gameDefeat();
-    game.tap(view().pauseBtn);
+    game.tap(GameLayerSeam::pauseBtn(view()));
     EXPECT_NEAR(timeUntil([] { return hub()->getCurrentLayer() != CurrentLayerTag::Playing; }), 2.5f, 0.06f);
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Revive);
 }

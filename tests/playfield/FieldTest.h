@@ -8,6 +8,7 @@
 #include "playfield/TouchLayer.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameDataSeam.h"
+#include "tests/support/GameLayerSeam.h"
 
 using engine::Vec2;
 

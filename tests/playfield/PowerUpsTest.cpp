@@ -11,7 +11,7 @@ namespace {
 class PowerUps : public FieldTest {
 protected:
     static float barWidth() { return model().getBar().barSize.width; }
-    static float barBodyScale() { return view().barBodySprite->scaleX(); }
+    static float barBodyScale() { return GameLayerSeam::barBodySprite(view())->scaleX(); }
 };
 
 TEST_F(PowerUps, EachLastsItsTimeFromTheLatestCatch) {
@@ -22,10 +22,10 @@ TEST_F(PowerUps, EachLastsItsTimeFromTheLatestCatch) {
     } cases[] = {
         {kPropLongBar, [] { return barWidth() == 195 && barBodyScale() == 1.5f; }},
         {kPropShortBar, [] { return barWidth() < 130 && barBodyScale() == 0.7f; }},
-        {kPropSafetyLine, [] { return view().bottomLineImage->isShown(); }},
+        {kPropSafetyLine, [] { return GameLayerSeam::bottomLineImage(view())->isShown(); }},
         {kPropFireBall, [] { return !ball().node->children().empty(); }},
         {kPropStickyBar, [&] { return game.shownAnimation("citieTX") != nullptr; }},
-        {kPropPetShooting, [] { return view().petArmature->movementIndex() == 1; }},
+        {kPropPetShooting, [] { return view().getPetArmature()->movementIndex() == 1; }},
         {kPropSlowBall, [] { return ball().ballSpeed == 200; }},
         {kPropMagnet, [&] { return game.shownAnimation("xiTX") != nullptr; }},
     };
@@ -55,10 +55,10 @@ TEST_F(PowerUps, OppositesEndEachOtherAndLeaveNoTimerBehind) {
 
     view().changeZhongli(5, true);
     game.step();
-    EXPECT_TRUE(view().zhongliImage->isShown());
+    EXPECT_TRUE(GameLayerSeam::zhongliImage(view())->isShown());
     view().changeZhongli(5, false);
     game.step();
-    EXPECT_FALSE(view().zhongliImage->isShown());
+    EXPECT_FALSE(GameLayerSeam::zhongliImage(view())->isShown());
 }
 
 TEST_F(PowerUps, ThePetFiresAtOnceAndThenAtItsInterval) {
@@ -103,7 +103,7 @@ protected:
         hub()->changePlayerDiamond(diamonds - hub()->getDiamonds(), false);
     }
     void togglePanel() {
-        game.tap(view().buyPropToggle);
+        game.tap(view().getBuyPropToggle());
         game.runFor(300ms);
     }
     void buy(Offer offer) {
@@ -125,21 +125,21 @@ TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
 
     togglePanel();
     EXPECT_NE(ball().node->position(), frozenAt);
-    EXPECT_FALSE(scene().getTopLayout()->isShown() || view().dimLayer->isShown());
-    EXPECT_GE(view().buyPropPanel->boundingBox().x, 480);
+    EXPECT_FALSE(scene().getTopLayout()->isShown() || GameLayerSeam::dimLayer(view())->isShown());
+    EXPECT_GE(GameLayerSeam::buyPropPanel(view())->boundingBox().x, 480);
 }
 
 TEST_F(Purchase, ThePanelSwingsAtItsPaceAndTurnsBackFromWhereItIs) {
     playWithDiamonds(0);
-    const Button* panel = view().buyPropPanel;
-    game.tap(view().buyPropToggle);
+    const Button* panel = GameLayerSeam::buyPropPanel(view());
+    game.tap(view().getBuyPropToggle());
     EXPECT_NEAR(timeUntil([panel] { return panel->rotation() == 0; }), 0.1875f, 1 / 60.0f);
-    game.tap(view().buyPropToggle);
+    game.tap(view().getBuyPropToggle());
     game.step(6);
     const float reached = panel->rotation();
     ASSERT_TRUE(reached > 30 && reached < 70) << reached;
     // Opening again halfway, it swings back only the way it has come.
-    game.tap(view().buyPropToggle);
+    game.tap(view().getBuyPropToggle());
     EXPECT_NEAR(timeUntil([panel] { return panel->rotation() == 0; }), reached / 480, 1 / 60.0f);
 }
 
@@ -149,14 +149,15 @@ TEST_F(Purchase, EachOfferIsPaidOnceAndApplied) {
         Offer offer;
         int diamondsLeft;
         std::function<bool()> isApplied;
-    } cases[] = {{kLongBar, 90, [] { return barWidth() == 195; }},
-                 {kFireBall, 60, [] { return model().isFireBallOn(); }},
-                 {kBullets, 50, [] { return view().isChongwuSheji && !model().isBallWaiting(); }},
-                 {kLaser, 0, [] { return scene().isBlastRunning(); }}};
+    } cases[] = {
+        {kLongBar, 90, [] { return barWidth() == 195; }},
+        {kFireBall, 60, [] { return model().isFireBallOn(); }},
+        {kBullets, 50, [] { return GameLayerSeam::isChongwuSheji(view()) && !model().isBallWaiting(); }},
+        {kLaser, 0, [] { return scene().isBlastRunning(); }}};
     for (const auto& purchase : cases) {
         SCOPED_TRACE(purchase.offer);
         buy(purchase.offer);
-        game.tap(view().buyPropPanel->child(purchase.offer));
+        game.tap(GameLayerSeam::offerButton(view(), purchase.offer));
         game.runFor(300ms);
         EXPECT_EQ(hub()->getDiamonds(), purchase.diamondsLeft);
         EXPECT_TRUE(purchase.isApplied());
@@ -202,7 +203,7 @@ TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
     playWithDiamonds(50);
     buy(kLaser);
     game.runFor(300ms);
-    game.tap(view().pauseBtn);
+    game.tap(GameLayerSeam::pauseBtn(view()));
     game.runFor(10s);
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
     EXPECT_FALSE(brick(3, 3).isDead);

@@ -91,7 +91,7 @@ TEST_F(SpareRules, ReverseControlTurnsTheRoleAndLeavesThePaddleUntilItEnds) {
     GameDataSeam::reverseControls(model());
     scene().getTouchLayer()->setReverseControl(1);
     game.drag({300, 400}, {200, 400}, 500ms);
-    EXPECT_LT(view().roleArmature->scaleX(), 0);
+    EXPECT_LT(GameLayerSeam::roleArmature(view())->scaleX(), 0);
     EXPECT_EQ(model().getBar().position.x, 240);
     EXPECT_NEAR(timeUntil([] { return !model().isReverseControlOn(); }), 0.5f, 0.1f);
     game.drag({300, 400}, {200, 400});
@@ -162,8 +162,7 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
 
 TEST_F(SpareRules, ABossFigureWaitsOutAPause) {
     play("", 30);
-    Armature* figure = addArmature(view().hudRoot, "zkdh", {});
-    figure->setTag(700);
+    Armature* figure = GameLayerSeam::showBossFigure(view(), "zkdh", 700);
     bool hasFinished = false;
     figure->setListener([&](Armature*, MovementEvent event, const std::string&) {
         hasFinished |= event == MovementEvent::Complete;
@@ -182,8 +181,9 @@ TEST_F(SpareRules, TheVictoryStepTakesTheStarBarToItsTargetWithinTheCountUp) {
     ASSERT_TRUE(game.runUntil([&] { return game.textOf(13882) == "1"; }));
     view().addStars(0.9f);
     for (int tick = 0; tick < 60; ++tick) view().VictoryStarsLoadingBar();
-    EXPECT_NEAR(view().starBar->percent(), 90, 0.1f);
-    EXPECT_TRUE(view().starImage2->isShown() && !view().starImage3->isShown());
+    EXPECT_NEAR(GameLayerSeam::starBar(view())->percent(), 90, 0.1f);
+    EXPECT_TRUE(GameLayerSeam::starImage2(view())->isShown() &&
+                !GameLayerSeam::starImage3(view())->isShown());
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ private:
         native::nativeBack();
         shoot("pause");
         tapButton(PauseLayer::kContinueButtonTag);
-        tap(hub()->getGameScene()->getGameLayer()->buyPropToggle);
+        tap(hub()->getGameScene()->getGameLayer()->getBuyPropToggle());
         shoot("power-up-panel");
         tapButton(tag::kLaser);
         shoot("laser", 1700ms);

@@ -90,13 +90,13 @@ bool inLevel(Game&) {
 }
 
 bool isInPlay(const GameScene& level) {
-    return !level.isGamePaused() && level.getGameLayer()->buyPropToggle->isShown();
+    return !level.isGamePaused() && level.getGameLayer()->getBuyPropToggle()->isShown();
 }
 bool isInSlowMotion(const GameScene& level) {
     return level.getTimeScale() < 1;
 }
 bool isSellingPowerUps(const GameScene& level) {
-    return level.getGameLayer()->isBuyPropOpen;
+    return level.getGameLayer()->isBuyPropPanelOpen();
 }
 bool isInStore(const GameScene& level) {
     return level.getStoreLayer()->isShown();

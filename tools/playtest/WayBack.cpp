@@ -52,7 +52,8 @@ constexpr int kExitTags[] = {
 
 bool isExit(const Button* button) {
     const GameScene* level = hub()->readyGameScene();
-    if (level && button == level->getGameLayer()->buyPropToggle) return level->getGameLayer()->isBuyPropOpen;
+    if (level && button == level->getGameLayer()->getBuyPropToggle())
+        return level->getGameLayer()->isBuyPropPanelOpen();
     return std::ranges::count(kExitTags, button->tag()) > 0;
 }
 
