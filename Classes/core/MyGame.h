@@ -189,7 +189,10 @@ public:
             return *this += {-less.gold, -less.diamonds, -less.stamina};
         }
     };
-    const Unshown& getUnshown() const { return unshown; }
+    /// The balances as the top bar shows them: less what is still on its way there.
+    int getShownGold() const { return gold - unshown.gold; }
+    int getShownDiamonds() const { return diamonds - unshown.diamonds; }
+    int getShownStamina() const { return stamina - unshown.stamina; }
     /// A prize has been credited and saved, and its icon sets off for the bar; and it has landed there.
     void prizeOnItsWay(const Unshown& prize) { unshown += prize; }
     void prizeLanded(const Unshown& prize) { unshown -= prize; }

@@ -56,7 +56,7 @@ void MyGame::huifuTili() {
         CommonFunc::saveTili(stamina);
         staminaResync = false;
     }
-    if (stamina - unshown.stamina >= kFullStamina) {
+    if (getShownStamina() >= kFullStamina) {
         staminaCountdown = kStaminaSeconds;
         saveTiliTime(staminaCountdown);
         return;

@@ -98,12 +98,12 @@ void TopLayout::updateRefreshLabel() {
 }
 
 void TopLayout::refreshLabel() {
-    goldLabel->setNumber(hub()->getGold() - hub()->getUnshown().gold);
-    diamondLabel->setNumber(hub()->getDiamonds() - hub()->getUnshown().diamonds);
+    goldLabel->setNumber(hub()->getShownGold());
+    diamondLabel->setNumber(hub()->getShownDiamonds());
 }
 
 void TopLayout::refreshStamina() {
-    const int stamina = hub()->getStamina() - hub()->getUnshown().stamina;
+    const int stamina = hub()->getShownStamina();
     const int seconds = stamina < kFullStamina ? hub()->getStaminaCountdown() : 0;
     staminaTimeText->setText(format("%.2d:%.2d", seconds / 60, seconds % 60));
     staminaLabel->setNumber(stamina);

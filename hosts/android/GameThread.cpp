@@ -16,13 +16,13 @@ bool GameThread::adopt(const std::function<void()>& first) {
 void GameThread::release(const std::function<void()>& last) {
     runWaiting();
     last();
-    std::unique_lock lock(mutex_);
-    if (owner_ != std::this_thread::get_id()) return;
-    owner_ = {};
+    {
+        const std::scoped_lock lock(mutex_);
+        if (owner_ != std::this_thread::get_id()) return;
+        owner_ = {};
+    }
     // What came meanwhile runs now, as it would once no thread owns the game.
-    const auto calls = std::exchange(waiting_, {});
-    lock.unlock();
-    for (const auto& call : calls) call();
+    runWaiting();
 }
 
 bool GameThread::run(std::function<void()> call) {

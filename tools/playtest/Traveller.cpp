@@ -153,8 +153,8 @@ void Traveller::expect(const std::string& what, const std::function<bool()>& con
 
 void Traveller::countMoney() {
     // As the bar shows it: a wheel's prize is saved with its price, but counts as earned when it lands.
-    const int shownGold = hub()->getGold() - hub()->getUnshown().gold;
-    const int shownDiamonds = hub()->getDiamonds() - hub()->getUnshown().diamonds;
+    const int shownGold = hub()->getShownGold();
+    const int shownDiamonds = hub()->getShownDiamonds();
     const int gold = shownGold - std::exchange(gold_, shownGold);
     const int diamonds = shownDiamonds - std::exchange(diamonds_, shownDiamonds);
     (gold > 0 ? ledger().goldEarned : ledger().goldSpent) += std::abs(gold);
