@@ -48,6 +48,21 @@ bool isInside(const Node* node, const Node& ancestor) {
     return false;
 }
 
+/// Leaves in `front` the modal node that is drawn in front of the others, if any.
+void findFrontmostModal(Node& node, Node*& front) {
+    if (!node.isVisible()) return;
+    const auto& children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child) findFrontmostModal(**child, front);
+    if (node.isModal()) front = &node;
+    for (; child != children.end(); ++child) findFrontmostModal(**child, front);
+}
+
+/// What a modal node keeps from others it also takes from them when it comes up during their touch.
+bool isShutOutBy(const Node* modal, const Node& node) {
+    return modal && node.swallowsTouches() && !isInside(&node, *modal);
+}
+
 bool offer(Node& node, const Touch& touch) {
     if (node.touchMode() == TouchMode::OneByOne) return node.onTouchBegan(touch);
     node.onTouchesBegan({&touch, 1});
@@ -89,7 +104,7 @@ void TouchRouter::begin(const TouchPoint& point) {
     std::vector<Ptr<Node>>& nodes = reachable.nodes;
     std::ranges::reverse(nodes);
     for (Node* node : nodes) {
-        if (modal && node->swallowsTouches() && !isInside(node, *modal)) continue;
+        if (isShutOutBy(modal, *node)) continue;
         if (!canBeTouched(*node) || !offer(*node, finger.touch)) continue;
         finger.claimers.emplace_back(node);
         if (node->swallowsTouches()) break;
@@ -129,11 +144,14 @@ void TouchRouter::follow(TouchPhase phase, std::span<const TouchPoint> points) {
 }
 
 void TouchRouter::dropStaleClaims() {
+    if (fingers_.empty()) return;
+    Node* modal = nullptr;
+    if (Scene* scene = director().runningScene()) findFrontmostModal(*scene, modal);
     std::vector<std::pair<Ptr<Node>, Touch>> stale;
     for (auto& entry : fingers_) {
         Finger& finger = entry.second;
         std::erase_if(finger.claimers, [&](const Ptr<Node>& node) {
-            if (canBeTouched(*node)) return false;
+            if (canBeTouched(*node) && !isShutOutBy(modal, *node)) return false;
             stale.emplace_back(node, finger.touch);
             return true;
         });

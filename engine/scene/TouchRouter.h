@@ -13,7 +13,8 @@ namespace engine {
 class TouchRouter {
 public:
     void route(TouchPhase phase, std::span<const TouchPoint> points);
-    /// Cancels the claims of nodes that can no longer be touched.
+    /// Cancels the claims of nodes that can no longer be touched, and of those that a modal node now shuts
+    /// out: a press that began before a question came up must not act under it.
     void dropStaleClaims();
     void cancelAll();
 

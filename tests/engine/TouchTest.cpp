@@ -151,6 +151,13 @@ TEST_F(Touches, APressIsCancelledWhenItsButtonSlipsAway) {
             stage.step();
             button->setVisible(true);
         },
+        // A question that comes up meanwhile takes the press, though it lies elsewhere.
+        [this](Button*) {
+            auto* question = scene->addChild(create<Layer>(), 10);
+            question->setModal(true);
+            stage.step();
+            question->removeFromParent();
+        },
     };
     for (const auto& mishap : mishaps) {
         const Ptr<Button> button = addButton("", {200, 200});

@@ -1,5 +1,7 @@
+#include "core/TopLayout.h"
 #include "level/NewbieGuide.h"
 #include "menu/LeftBottomBtn.h"
+#include "shop/StoreLayer.h"
 #include "tests/engine/Pixels.h"
 #include "tests/level/LevelTest.h"
 #include "tests/support/FaultyDisk.h"
@@ -110,6 +112,31 @@ TEST_F(LevelStart, AShortageTakesNothingAndOffersTheStore) {
         EXPECT_EQ(game.saved("MyGameGolds"), lack.gold);
         EXPECT_EQ(game.saved("huoqiu"), 0);
     }
+}
+
+// A second finger on the bar's "+" while the start is tapped: the question comes up during its press.
+TEST_F(LevelStart, APressUnderAQuestionThatCameUpMeanwhileDoesNothing) {
+    open(1, {{"Tili", 0}});
+    const Vec2 start = game.shown<Button>(TaskLayer::kStartButtonTag)->worldPosition();
+    const Vec2 plus = game.shown<Button>(TopLayout::kGoldButtonTag)->worldPosition();
+    game.press(start);
+    game.step();
+    game.release();
+    game.press(plus, 1);
+    game.step(2);
+    game.release(1);
+    game.runFor(1s);
+    EXPECT_NE(hub()->getCurrentLayer(), CurrentLayerTag::Store);
+
+    EXPECT_EQ(game.alertText(), tip(1701));
+    game.answerAlert(false);
+    game.runFor(1s);
+    EXPECT_FALSE(game.shown<MyAlertLayout>());
+    tapButton(TopLayout::kGoldButtonTag);
+    ASSERT_TRUE(game.runUntil([] { return hub()->getCurrentLayer() == CurrentLayerTag::Store; }));
+    game.runFor(1s);
+    tapButton(StoreLayer::kCloseTag);
+    EXPECT_TRUE(reachesMap());
 }
 
 TEST_F(LevelStart, SlotsOpenByLevelForGoodAndStayLockedAfterAnAlert) {
