@@ -22,7 +22,6 @@ bool canBeTouched(const Node& node) {
 struct Reachable {
     Vec2 point{};
     std::vector<Ptr<Node>> nodes;  ///< Back to front.
-    Node* modal = nullptr;         ///< The frontmost one.
 };
 
 /// What is cut off by a node that clips is out of reach, as it is out of sight.
@@ -35,7 +34,6 @@ void collectBackToFront(Node& node, Reachable& into) {
         if (childrenInReach) collectBackToFront(**child, into);
     }
     if (node.isTouchEnabled()) into.nodes.emplace_back(&node);
-    if (node.isModal()) into.modal = &node;
     for (; child != children.end(); ++child) {
         if (childrenInReach) collectBackToFront(**child, into);
     }
@@ -97,8 +95,11 @@ void TouchRouter::begin(const TouchPoint& point) {
     if (!location) return;
     Reachable reachable;
     reachable.point = *location;
-    if (Scene* scene = director().runningScene()) collectBackToFront(*scene, reachable);
-    Node* modal = reachable.modal;
+    Node* modal = nullptr;
+    if (Scene* scene = director().runningScene()) {
+        collectBackToFront(*scene, reachable);
+        findFrontmostModal(*scene, modal);
+    }
 
     Finger finger{{point.id, *location, *location}, {}};
     std::vector<Ptr<Node>>& nodes = reachable.nodes;
