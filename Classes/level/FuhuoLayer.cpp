@@ -111,7 +111,9 @@ void FuhuoLayer::fuhuoBtnCallBack() {
 void FuhuoLayer::replayBtnCallBack() {
     playClick();
     if (!scene_) return;
-    scene_->createJieSuanLayer(false);
+    // A lost level shows the gold that its defeats have paid.
+    scene_->createJieSuanLayer(false, 0, 0, scene_->getPaidGold(), scene_->getGoldFactor(),
+                               scene_->getScoreFactor());
     setVisible(false);
 }
 

@@ -72,8 +72,10 @@ public:
     void changeToGameLayer();
     void changeToPauseLayer();
     void changeToFuhuoLayer();
-    /// A defeat shows no stars or score, only the gold that the level's defeats have paid.
-    void createJieSuanLayer(bool victory);
+    /// A new results screen over the field, with the bonuses in percent half a second later. A defeat
+    /// shows neither stars nor score.
+    void createJieSuanLayer(bool victory, int stars, int score, int gold, float goldFactor,
+                            float scoreFactor);
     void callStoreLayer(STORELAYER_TYPE page);
     void cancelStoreLayer();
     /// The paddle's input, and with it the panel that sells power-ups.
@@ -184,12 +186,17 @@ public:
     /// The hub has moved on to the next level number.
     void addCurrentLevel();
 
-    // The end (GameSceneEnd.cpp). The view plays its sequence between a `game...` and its `show...`.
+    // The end (GameSceneEnd.cpp). Each ends in two steps, and the view plays its sequence between them:
+    // the step with a time (which it does not use) comes at the sequence's end.
 
+    /// Bonuses, stars, unlocks; then the view's victory.
     void gameVictory();
-    void showVictory();
+    /// The results screen, the records and the payout.
+    void gameVictory(float);
+    /// Play stops; then the view's defeat.
     void gameDefeat();
-    void showDefeat();
+    /// The revive offer, and the gold caught so far.
+    void gameDefeat(float);
     /// In diamonds; each revive in a level costs twice the one before.
     static constexpr int kFirstRevivePrice = 5;
     int getFuhuoNeedDiamonds() const;
@@ -217,6 +224,10 @@ public:
     const std::vector<Target>& getTargets() const { return targets; }
     int getScore() const { return score; }
     int getLevelGold() const { return levelGold; }
+    /// What the defeats have paid of the level's gold.
+    int getPaidGold() const { return paidGold; }
+    float getGoldFactor() const { return goldFactor; }
+    float getScoreFactor() const { return scoreFactor; }
     int getLives() const { return lives; }
     int getStars() const { return stars; }
     int getTimeLimit() const { return timeLimit; }

@@ -62,7 +62,9 @@ void GameScene::gameVictory() {
     gameLayer->gameVictory();
 }
 
-void GameScene::showVictory() {
+void GameScene::gameVictory(float) {
+    gameLayer->addcolorLayer();
+    createJieSuanLayer(true, stars, score, levelGold, goldFactor, scoreFactor);
     const SavedTogether results;
     setBestLevel(currentLevel + 1);
     setBestScores(score);
@@ -70,9 +72,6 @@ void GameScene::showVictory() {
     hub()->changePlayerGold(levelGold - paidGold, true);
     levelDiamonds = diamondAddition(levelDiamonds);
     hub()->changePlayerDiamond(levelDiamonds, true);
-
-    gameLayer->addcolorLayer();
-    createJieSuanLayer(true);
 }
 
 int GameScene::scoreAddition(int points) {
@@ -126,7 +125,7 @@ void GameScene::gameDefeat() {
     gameLayer->gameDefeat();
 }
 
-void GameScene::showDefeat() {
+void GameScene::gameDefeat(float) {
     changeToFuhuoLayer();
     fuhuoLayer->refreshFuhuopay();
     const SavedTogether results;

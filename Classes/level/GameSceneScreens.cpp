@@ -66,16 +66,16 @@ void GameScene::coverField() {
     setTouchLayerEnable(false);
 }
 
-void GameScene::createJieSuanLayer(bool victory) {
+void GameScene::createJieSuanLayer(bool victory, int stars, int score, int gold, float goldFactor,
+                                   float scoreFactor) {
     OpenOtherActivity::addResultCount();
     topLayout->setVisible(true);
     clearWormHole();
 
     JiesuanLayer* results = gameLayer->addChild(JiesuanLayer::create(), kResultsZ);
-    victory ? results->victoryResult(stars, score, levelGold) : results->defealtResult(paidGold);
-    runAfter(results, kBonusDelay, [results, forScore = scoreFactor, forGold = goldFactor] {
-        results->addAddition(forScore, forGold);
-    });
+    victory ? results->victoryResult(stars, score, gold) : results->defealtResult(stars, score, gold);
+    runAfter(results, kBonusDelay,
+             [results, scoreFactor, goldFactor] { results->addAddition(scoreFactor, goldFactor); });
     hub()->enterScreen(CurrentLayerTag::Results);
 }
 

@@ -95,7 +95,7 @@ void JiesuanLayer::victoryResult(int stars, int score, int golds) {
     initGolds(golds);
 }
 
-void JiesuanLayer::defealtResult(int golds) {
+void JiesuanLayer::defealtResult(int /*stars*/, int /*score*/, int golds) {
     showOutcome(false);
     addRole(kRoleDefeat, kLoserPlace, kLoserZ);
     addArmature(layout, "SB-TX_1", kAmbiencePlace, 0, kFrontAmbienceZ);

@@ -23,7 +23,8 @@ public:
     bool init();
 
     void victoryResult(int stars, int score, int golds);
-    void defealtResult(int golds);
+    /// A lost level shows neither its stars nor its score.
+    void defealtResult(int stars, int score, int golds);
     /// Stamps the bonuses onto the screen, in percent.
     void addAddition(float scoreFactor, float goldFactor);
 

@@ -52,9 +52,11 @@ void TreasureBoxAlert::showThirdReward() {
     const bool isStamina = info->reward_3 == "tili";
     const bool isPet = info->reward_3 == "pet";
     const bool isRole = info->reward_3 == "role";
+    // A kind of reward that the game does not know leaves the card as the layout has it.
+    if (!isStamina && !isPet && !isRole) return;
 
     Sprite* portrait = layout->child<Sprite>("pet");
-    portrait->setVisible(isPet || isRole);
+    portrait->setVisible(!isStamina);
     if (isPet) portrait->setPicture(format("juesedau/chongwudatu0%d.png", info->value_3));
     if (isRole) portrait->setPicture(format("juesedau/juesedatu0%d.png", info->value_3));
     layout->child("tili")->setVisible(isStamina);

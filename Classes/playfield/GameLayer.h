@@ -233,10 +233,14 @@ public:
 
     /// Where the victory's count-up starts: the figures before the bonuses.
     void countUpFrom(int score, int gold);
-    /// Stars, count-up and title; then the controller's `showVictory`.
+    /// Stars, count-up and title; then `gameVictory(float)`.
     void gameVictory();
-    /// The role's fall; then the controller's `showDefeat`.
+    /// The end of the victory: the controller's results screen. The time is not used.
+    void gameVictory(float);
+    /// The role's fall; then `gameDefeat(float)`.
     void gameDefeat();
+    /// The end of the defeat: the controller's revive offer, to the level's music. The time is not used.
+    void gameDefeat(float);
     /// The laser and the bomb, which both clear the board. From this call on the level cannot be lost.
     void playJiGuang() { playBlast("jiguangpao033_TX"); }
     void playBoom() { playBlast("zhadanTX"); }

@@ -78,7 +78,7 @@ void GameLayer::AnimationCallBack(Armature* armature, MovementEvent event, const
         armature->removeFromParent();
     } else if (movement == "tu") {
         armature->run(sequence(delay(kTitleStay), removeSelf()));
-        afterWhileLevelLives("results", kTitleStay, [this] { scene_->showVictory(); });
+        timers().after("results", kTitleStay, [this](float dt) { gameVictory(dt); });
     }
 }
 
@@ -161,6 +161,10 @@ void GameLayer::VictoryGoldLabel() {
     refreshplayerGold(static_cast<int>(shownGold));
 }
 
+void GameLayer::gameVictory(float dt) {
+    if (scene_) scene_->gameVictory(dt);
+}
+
 void GameLayer::VictoryShengliTX() {
     if (!scene_) return;
     Armature* title = addReporting("shenglijiesuan_TX", 0, screenCenter(), fieldZ::kCelebration);
@@ -181,11 +185,14 @@ void GameLayer::gameDefeat() {
 void GameLayer::DefeatAnimation() {
     playSound(ManageMusic::soundDefeat);
     gameOverRoleAnimation();
-    afterWhileLevelLives("reviveOffer", kDefeatSeconds, [this] {
-        playMusic(ManageMusic::soundGameBGM, false);
-        scene_->showDefeat();
-        roleArmature->setVisible(false);
-    });
+    timers().after("reviveOffer", kDefeatSeconds, [this](float dt) { gameDefeat(dt); });
+}
+
+void GameLayer::gameDefeat(float dt) {
+    if (!scene_) return;
+    playMusic(ManageMusic::soundGameBGM, false);
+    scene_->gameDefeat(dt);
+    roleArmature->setVisible(false);
 }
 
 // Blasts.

@@ -68,6 +68,15 @@ TEST_F(Chest, OnlyShowsWhatItHoldsWithTooFewStars) {
     EXPECT_THAT(game.host.calls, Not(Contains("toAdActivity(3)")));
 }
 
+TEST_F(Chest, AThirdRewardOfAnUnknownKindLeavesItsCardAsDrawn) {
+    openPopup(12, "reward_3='cake' value_3='4'");
+    const Ptr<Panel> drawn = layouts().load("Big/treasureBoxAlert.ExportJson");
+    for (const char* part : {"tili", "pet"}) {
+        EXPECT_EQ(game.shown<TreasureBoxAlert>()->child(part)->isVisible(), drawn->child(part)->isVisible())
+            << part;
+    }
+}
+
 TEST_F(Chest, CoversTheButtonsOfTheMap) {
     openPopup(11, "reward_3='tili' value_3='3'");
     tapButton(kGiftButton);
