@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -119,6 +122,13 @@ std::string textOf(const Statement& row, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+/// The game writes only ints, but another program may have put any number in the file. One beyond an
+/// int is held to its end, so that each key's own bounds then hold it as they hold any other number.
+int nearestInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
 bool hasTable(sqlite3* database) {
     const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'settings'");
     return table && sqlite3_step(table.get()) == SQLITE_ROW;
@@ -138,7 +148,7 @@ Outcome readAll(sqlite3* database, Store::Entries& entries) {
     Store::Entries found;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
-        found[textOf(rows, 0)] = sqlite3_column_int(rows.get(), 1);
+        found[textOf(rows, 0)] = nearestInt(sqlite3_column_int64(rows.get(), 1));
     if (result != SQLITE_DONE) return troubleOf(database, result);
     entries = std::move(found);
     return {};

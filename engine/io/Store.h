@@ -44,7 +44,7 @@ public:
     static std::unique_ptr<Store> open(const std::string& folder);
     ~Store();
 
-    /// 0 or false for a key that was never set.
+    /// 0 or false for a key that was never set. A number in the file beyond an int reads as the nearest one.
     int getInt(std::string_view key) const;
     bool getBool(std::string_view key) const { return getInt(key) != 0; }
     void setInt(std::string_view key, int value);

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <climits>
 
 #include "core/GameBeginProp.h"
@@ -194,6 +196,42 @@ TEST_F(Progress, ADamagedSaveLoadsAsTheNearestValidOne) {
     EXPECT_THAT(state.getRoleLevel(), ElementsAre(3, 2, 0, 0, 0, 0));
     EXPECT_EQ(std::tuple(state.getPropLevel()[0], state.getPropLevel()[1]), std::tuple(0, 5));
     EXPECT_EQ(std::tuple(state.getGold(), state.getDiamonds(), state.getStamina()), std::tuple(0, 9999, 999));
+}
+
+TEST_F(Progress, ANumberBeyondAnIntThatAnotherProgramSavedIsHeldToItsBoundsToo) {
+    const struct {
+        const char* key;
+        const char* stored;
+        int (*load)();
+        int loaded;
+    } cases[] = {
+        {"MyGameGolds", "2147483648", &CommonFunc::loadCurrentGold, 9'999'999},
+        {"MyGameDiamonds", "-2147483649", &CommonFunc::loadCurrentDiamond, 0},
+        {"Tili", "4294967296", &CommonFunc::getTili, 999},
+        {"bestStars_2", "4294967296", [] { return CommonFunc::loadBestStars(2); }, 3},
+        {"isUnLocked_7", "4294967296", [] { return int{CommonFunc::loadLevelState(7)}; }, 1},
+        {"currentLevel", "4294967298", &CommonFunc::loadCurrentLevel, 50},
+        {"TotalStars", "1e30", &CommonFunc::loadTotalsStars, 1'000'000'000},
+    };
+    game.launch(harness::Game::atLevel(1));
+    const std::string save = game.scratchFolder() + "/settings.db";
+    game.reopenStore([&] {
+        sqlite3* other = nullptr;
+        sqlite3_open(save.c_str(), &other);
+        for (const auto& change : cases) {
+            const std::string sql =
+                format("INSERT OR REPLACE INTO settings VALUES ('%s', %s)", change.key, change.stored);
+            EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        sqlite3_close(other);
+    });
+    game.launch();
+    for (const auto& [key, stored, load, loaded] : cases) EXPECT_EQ(load(), loaded) << key << " " << stored;
+    EXPECT_EQ(std::tuple(hub()->getGold(), hub()->getDiamonds()), std::tuple(9'999'999, 0));
+
+    // What the start writes back, it writes back held, as it does a number that fits an int.
+    game.reopenStore();
+    EXPECT_EQ(std::tuple(game.saved("MyGameGolds"), game.saved("MyGameDiamonds")), std::tuple(9'999'999, 0));
 }
 
 TEST_F(Progress, AnIdOutOfRangeChangesNothing) {

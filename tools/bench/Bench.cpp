@@ -20,6 +20,8 @@ const std::map<Measure, Target> kTargets{
     {Measure::StartToPicture, {"start to first frame with a picture", "ms", 400}},
     // The title fades in from black over a second.
     {Measure::StartToTitle, {"start to the full title", "ms", 1400}},
+    // Beside the least a program can do to show a picture: open a window with a context and clear it.
+    {Measure::PictureToEmptyWindow, {"first picture / empty window's", "x", 1.5}},
     {Measure::MedianStep, {"worst-case step, median", "ms", 0.2}},
     {Measure::SlowStep, {"worst-case step, 99th percentile", "ms", 1}},
     {Measure::OrdinaryDrawCalls, {"draw calls, ordinary play", "", 12, true}},

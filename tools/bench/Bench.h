@@ -20,6 +20,7 @@ enum class Measure {
     Start,
     StartToPicture,
     StartToTitle,
+    PictureToEmptyWindow,
     MedianStep,
     SlowStep,
     OrdinaryDrawCalls,

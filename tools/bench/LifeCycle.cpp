@@ -35,8 +35,9 @@ struct Start {
 /// Once the title is in full, the next frame brightens it by less than this share, or darkens it.
 constexpr double kBrightening = 0.005;
 
-/// Reads what the frame watch tells of each frame, until the title is in full.
-std::optional<Start> readFrames(FILE* log, std::chrono::steady_clock::time_point started) {
+/// Reads what the frame watch tells of each frame, until the title is in full, or with `firstPicture`
+/// until the first frame that is not black.
+std::optional<Start> readFrames(FILE* log, std::chrono::steady_clock::time_point started, bool firstPicture) {
     Start start;
     double lastTime = 0;
     double lastBrightness = 0;
@@ -53,6 +54,10 @@ std::optional<Start> readFrames(FILE* log, std::chrono::steady_clock::time_point
                                 .count();
         if (frame == 1) start.firstFrame = time;
         if (brightness > 0 && start.picture == 0) start.picture = time;
+        if (firstPicture && start.picture > 0) {
+            start.title = start.picture;
+            return start;
+        }
         if (lastBrightness > 0 && brightness < lastBrightness * (1 + kBrightening)) {
             start.title = lastTime;
             return start;
@@ -63,8 +68,8 @@ std::optional<Start> readFrames(FILE* log, std::chrono::steady_clock::time_point
     return std::nullopt;
 }
 
-/// Runs the real program on an empty store, with the frame watch loaded into it.
-std::optional<Start> timeTheStart() {
+/// Runs a program with the frame watch loaded into it, the game on an empty store.
+std::optional<Start> timeTheStart(const char* program, bool firstPicture) {
     const harness::Stage stage;
     const std::string folder = stage.scratchFolder() + "/game";
     int ends[2];
@@ -78,33 +83,48 @@ std::optional<Start> timeTheStart() {
     variables.push_back(nullptr);
 
     const auto started = std::chrono::steady_clock::now();
-    const pid_t game = fork();
-    if (game == 0) {
+    const pid_t child = fork();
+    if (child == 0) {
         dup2(ends[1], STDERR_FILENO);
-        _exit(execle(GAME_PROGRAM, GAME_PROGRAM, "--verbose", "--size", "480x800", "--data-dir",
-                     folder.c_str(), nullptr, variables.data()));
+        _exit(execle(program, program, "--verbose", "--size", "480x800", "--data-dir", folder.c_str(),
+                     nullptr, variables.data()));
     }
     close(ends[1]);
     FILE* log = fdopen(ends[0], "r");
-    const std::optional<Start> start = readFrames(log, started);
-    if (game > 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
+    const std::optional<Start> start = readFrames(log, started, firstPicture);
+    if (child > 0 && kill(child, SIGKILL) == 0) waitpid(child, nullptr, 0);
     std::fclose(log);
     return start;
 }
 
+void countRange(benchmark::State& state, const std::string& name, const Samples& samples) {
+    state.counters[name + "_min"] = samples.percentile(0);
+    state.counters[name + "_median"] = samples.percentile(50);
+    state.counters[name + "_max"] = samples.percentile(100);
+}
+
+// The game and an empty window take turns, so that the two see the same machine, however its load moves.
 void startToTitle(benchmark::State& state) {
     Samples firstFrames;
     Samples pictures;
     Samples titles;
     Samples fades;
+    Samples emptyPictures;
+    Samples pictureRatios;
+    Samples titleRatios;
     for ([[maybe_unused]] auto _ : state) {
         for (int run = 0; run < amount(15, 1); ++run) {
-            const std::optional<Start> start = timeTheStart();
+            const std::optional<Start> start = timeTheStart(GAME_PROGRAM, false);
             if (!start) return fail(state, "the game showed no title");
+            const std::optional<Start> empty = timeTheStart(EMPTY_WINDOW, true);
+            if (!empty) return fail(state, "the empty window showed nothing");
             firstFrames.add(start->firstFrame);
             pictures.add(start->picture);
             titles.add(start->title);
             fades.add(start->title - start->firstFrame);
+            emptyPictures.add(empty->picture);
+            pictureRatios.add(start->picture / empty->picture);
+            titleRatios.add(start->title / empty->picture);
         }
     }
     state.counters["fastest_ms"] = firstFrames.percentile(0);
@@ -112,9 +132,13 @@ void startToTitle(benchmark::State& state) {
     state.counters["picture_ms"] = pictures.percentile(50);
     state.counters["title_ms"] = titles.percentile(50);
     state.counters["fade_ms"] = fades.percentile(50);
+    state.counters["empty_ms"] = emptyPictures.percentile(50);
+    countRange(state, "picture_x", pictureRatios);
+    countRange(state, "title_x", titleRatios);
     report(Measure::Start, firstFrames.percentile(50), "median, black");
     report(Measure::StartToPicture, pictures.percentile(50), "median");
     report(Measure::StartToTitle, titles.percentile(50), "median");
+    report(Measure::PictureToEmptyWindow, pictureRatios.percentile(50), "median of pairs");
 }
 BENCHMARK(startToTitle)->Apply(runOnce);
 
