@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/MouseJointLayer.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
@@ -47,6 +49,22 @@ TEST_F(SharedWidgets, TopBarFollowsTheHub) {
     game.step();
     EXPECT_EQ(game.textOf(kStaminaLabel), "5");
     EXPECT_EQ(game.textOf(kCountdown), "00:00");
+}
+
+// The store sells gold and energy, and no diamonds.
+TEST_F(SharedWidgets, OnlyTheCountersOfWhatTheStoreSellsWearAPlus) {
+    openMap();
+    const auto wearsAPlus = [](const Node& counter) {
+        return std::ranges::any_of(counter.children(), [](const Ptr<Node>& part) {
+            return std::ranges::any_of(part->children(), [](const Ptr<Node>& inner) {
+                const auto* sprite = dynamic_cast<const Sprite*>(inner.get());
+                return sprite && sprite->picture().name == "kit/iconPlus.png";
+            });
+        });
+    };
+    EXPECT_TRUE(wearsAPlus(*barButton(TopLayout::kGoldButtonTag)));
+    EXPECT_TRUE(wearsAPlus(*barButton(TopLayout::kStaminaButtonTag)));
+    EXPECT_FALSE(wearsAPlus(*barButton(TopLayout::kDiamondButtonTag)));
 }
 
 TEST_F(SharedWidgets, TopBarOpensTheStoreFromTheEdgesOfAWideScreen) {

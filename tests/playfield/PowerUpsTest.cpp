@@ -134,6 +134,8 @@ TEST_F(Purchase, ThePanelSwingsAtItsPaceAndTurnsBackFromWhereItIs) {
     const Button* panel = GameLayerSeam::buyPropPanel(view());
     game.tap(view().getBuyPropToggle());
     EXPECT_NEAR(timeUntil([panel] { return panel->rotation() == 0; }), 0.1875f, 1 / 60.0f);
+    // Open, it keeps clear of the screen's edge.
+    EXPECT_LE(panel->worldTransform().apply(panel->box()).right(), hub()->getVisibleSize().width - 8);
     game.tap(view().getBuyPropToggle());
     game.step(6);
     const float reached = panel->rotation();

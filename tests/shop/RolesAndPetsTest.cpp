@@ -106,6 +106,21 @@ TEST_F(RolesAndPets, ALockedRoleIsBoughtWithExactlyItsDiamonds) {
     EXPECT_EQ(game.textOf(tag::kLevelUpCost), "100");
 }
 
+TEST_F(RolesAndPets, ALockedCardDoesNotRepeatWhatItsPanelSays) {
+    open(LAYER_TYPE::Roles, {});
+    for (int id = 2; id <= 6; ++id) {
+        swipeTo(id);
+        const std::string lock = card(id)->child<Label>(tag::kLockText)->text();
+        const Node* unlock = game.shown(format("unlock_%d", id));
+        ASSERT_NE(unlock, nullptr) << id;
+        for (const auto& part : unlock->children()) {
+            if (const auto* text = dynamic_cast<const Label*>(part.get())) {
+                EXPECT_THAT(text->text(), testing::Not(testing::HasSubstr(lock))) << id;
+            }
+        }
+    }
+}
+
 TEST_F(RolesAndPets, APurchaseAndALevelUpAreOnTheDiskBeforeTheyShow) {
     harness::FaultyDisk disk;
     game.reopenStore();
