@@ -19,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kChannels = 4;
+/// Encoders write a dozen scans or so. Each scan is decoded over the whole picture, so a file that repeats
+/// one could hold the game for minutes.
+constexpr int kMostJpegScans = 64;
 /// Enough for the coefficients of the largest progressive JPEG that fits a texture.
 constexpr long kJpegWorkingBytes = 128L << 20;
 constexpr std::size_t kReadPiece = 16 << 10;
@@ -183,6 +186,7 @@ struct JpegReading {
     jpeg_decompress_struct jpeg{};
     jpeg_error_mgr errors{};
     jpeg_source_mgr source{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
     std::array<std::uint8_t, kReadPiece> buffer{};
 };
@@ -231,6 +235,15 @@ void skipJpegInput(j_decompress_ptr jpeg, long count) {
 
 void startJpegInput(j_decompress_ptr) {}
 
+void countJpegScans(j_common_ptr common) {
+    JpegReading& reading = readingOf(common);
+    const int scans = reinterpret_cast<j_decompress_ptr>(common)->input_scan_number;
+    reading.picture.cost.scans = scans;
+    if (scans <= kMostJpegScans) return;
+    reading.picture.problem = format("it has more than %d scans, which no picture needs", kMostJpegScans);
+    std::longjmp(reading.escape, 1);
+}
+
 /// True once every row is read.
 bool readJpegRows(JpegReading& reading) {
     jpeg_decompress_struct& jpeg = reading.jpeg;
@@ -239,6 +252,7 @@ bool readJpegRows(JpegReading& reading) {
     jpeg_create_decompress(&jpeg);
     jpeg.mem->max_memory_to_use = kJpegWorkingBytes;
     jpeg.src = &reading.source;
+    jpeg.progress = &reading.progress;
     jpeg_read_header(&jpeg, TRUE);
     if (!fitsATexture(jpeg.image_width, jpeg.image_height, reading.picture.problem)) return false;
 
@@ -271,6 +285,7 @@ DecodedPicture decodeJpeg(const ByteSource& bytes) {
     reading.source.skip_input_data = skipJpegInput;
     reading.source.resync_to_restart = jpeg_resync_to_restart;
     reading.source.term_source = startJpegInput;
+    reading.progress.progress_monitor = countJpegScans;
 
     if (readJpegRows(reading)) {
         reading.picture.problem.clear();

@@ -17,7 +17,8 @@ using ByteSource = std::function<std::size_t(std::span<std::uint8_t> room)>;
 /// What a decode took, against its limits.
 struct DecodeCost {
     std::uint64_t bytesRead = 0;
-    std::size_t peakBytes = 0;  ///< The most held at once by the decoding library and for the pixels.
+    std::size_t peakBytes = 0;  ///< The most held at once for the pixels, and by libpng for a PNG.
+    int scans = 0;              ///< Of a JPEG, so far as it was read.
 };
 
 /// Straight RGBA pixels, or none and the reason.

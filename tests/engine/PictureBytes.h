@@ -96,6 +96,15 @@ inline std::string jpegOf(int width, int height, engine::Color color, bool progr
     return jpegBytes;
 }
 
+/// A progressive JPEG whose last scan comes again and again.
+inline std::string withLastScanRepeated(const std::string& jpeg, int times) {
+    const std::string untilTheEnd = jpeg.substr(0, jpeg.size() - 2);
+    std::string repeated = untilTheEnd;
+    const std::string scan = untilTheEnd.substr(untilTheEnd.rfind("\xff\xda"));
+    for (int i = 0; i < times; ++i) repeated += scan;
+    return repeated + "\xff\xd9";
+}
+
 /// Bytes that hold `head`, then `unit` again and again, `total` bytes in all, without keeping them.
 inline engine::ByteSource endlessBytes(std::string head, std::string unit, std::uint64_t total) {
     return [head = std::move(head), unit = std::move(unit), total,

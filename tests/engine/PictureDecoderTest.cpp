@@ -233,4 +233,20 @@ TEST(PictureDecoder, DecodesAFileOnlyAsTheFormatOfItsName) {
     }
 }
 
+TEST(PictureDecoder, RefusesAJpegOfMoreScansThanAPictureHas) {
+    const std::string progressive = jpegOf(64, 64, kPlum, true);
+    const DecodedPicture real = decodePicture("real.jpg", bytesOf(progressive));
+    EXPECT_EQ(real.problem, "");
+    EXPECT_EQ(real.cost.scans, 10);
+    EXPECT_THAT(pixelAt(real.bitmap, 63, 63), IsRgb(kPlum.r, kPlum.g, kPlum.b));
+
+    // Each repeat of the last scan would be decoded over the whole picture again.
+    const std::string repeated = withLastScanRepeated(progressive, 10'000);
+    const DecodedPicture refused = decodePicture("repeated.jpg", bytesOf(repeated));
+    EXPECT_THAT(refused.problem, testing::EndsWith("scans, which no picture needs"));
+    EXPECT_TRUE(refused.bitmap.pixels.empty());
+    EXPECT_LT(refused.cost.scans, 100);
+    EXPECT_LT(refused.cost.bytesRead, repeated.size() / 4);
+}
+
 }  // namespace

@@ -197,6 +197,8 @@ TEST_F(Drawing, RefusesAPictureThatIsLargerThanATextureOrNotOfItsFormat) {
          "100000 x 100000 pixels is more than a texture can hold"},
         {"huge.jpg", huge, tooLarge},
         {"padded.jpg", padded, tooLarge},
+        {"scans.jpg", harness::withLastScanRepeated(harness::jpegOf(64, 64, kRed, true), 1000),
+         "it has more than 64 scans, which no picture needs"},
         {"png.jpg", harness::pngClaiming(10, 10), "not a JPEG that can be read (Not a JPEG file"},
         {"map.svg", "<svg width='100' height='100'/>", "only a .png or a .jpg is decoded"},
     };
