@@ -1,18 +1,11 @@
 #include "engine/gfx/GpuTextures.h"
 
-#include <SDL_image.h>
-#include <png.h>
-
-#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/gfx/JpegSize.h"
-#include "engine/gfx/Surface.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -49,43 +42,9 @@ GLuint upload(const void* pixels, int width, int height, bool repeats) {
     return id;
 }
 
-/// A damaged header may claim any size, so the size is checked before the pixels are given room.
-bool fitsATexture(unsigned width, unsigned height, std::string& problem) {
-    if (std::max(width, height) <= static_cast<unsigned>(kLargestTextureSide)) return true;
-    problem = format("%u x %u pixels is more than a texture can hold (%d on a side)", width, height,
-                     kLargestTextureSide);
-    return false;
-}
-
-// SDL would read these too, but lets the decoder print its complaints past the log.
-Surface decodePng(const std::string& path, std::string& problem) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    Surface image;
-    problem = "not a picture";
-    if (png_image_begin_read_from_file(&png, path.c_str()) && fitsATexture(png.width, png.height, problem)) {
-        png.format = PNG_FORMAT_RGBA;
-        image.reset(SDL_CreateRGBSurfaceWithFormat(0, png.width, png.height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (image && !png_image_finish_read(&png, nullptr, image->pixels, 0, nullptr)) image.reset();
-    }
-    png_image_free(&png);
-    return image;
-}
-
-Surface decodeJpeg(const std::string& path, std::string& problem) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string jpeg{std::istreambuf_iterator<char>(file), {}};
-    const auto size = jpegSize(jpeg);
-    problem = "not a JPEG whose size can be read";
-    if (!size || !fitsATexture(size->first, size->second, problem)) return nullptr;
-    problem = "not a picture";
-    const Surface image(IMG_Load_RW(SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), 1));
-    return Surface(image ? SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-}
-
 /// Premultiplied pixels, or none.
 struct Decoded {
-    Surface image;
+    Bitmap bitmap;
     bool opaque = false;
 };
 
@@ -102,22 +61,20 @@ Decoded decode(const std::string& file, bool sharp) {
         asset = file;
         path = files().locate(asset);
     }
-    std::string problem = "no such file";
-    Surface image;
-    if (path) image = isPng(file) ? decodePng(*path, problem) : decodeJpeg(*path, problem);
-    if (!image) {
-        logBadAsset(asset, problem);
+    DecodedPicture decoded = path ? decodePictureFile(*path) : DecodedPicture{{}, "no such file", {}};
+    if (decoded.bitmap.pixels.empty()) {
+        logBadAsset(asset, decoded.problem);
         return {};
     }
-    const bool opaque =
-        premultiply({static_cast<std::uint8_t*>(image->pixels), kChannels * image->w * image->h});
-    return {std::move(image), opaque};
+    const bool opaque = premultiply(decoded.bitmap.pixels);
+    return {std::move(decoded.bitmap), opaque};
 }
 
 void load(GpuTextures::Entry& entry, const Texture& texture, const Decoded& decoded) {
-    if (!decoded.image) return;
+    const Bitmap& bitmap = decoded.bitmap;
+    if (bitmap.pixels.empty()) return;
     entry.opaque = decoded.opaque;
-    entry.id = upload(decoded.image->pixels, decoded.image->w, decoded.image->h, texture.repeats);
+    entry.id = upload(bitmap.pixels.data(), bitmap.width, bitmap.height, texture.repeats);
 }
 
 void paint(GpuTextures::Entry& entry, const Texture& texture, bool sharp) {

@@ -3,6 +3,7 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Offscreen.h"
 #include "engine/io/Files.h"
+#include "tests/engine/PictureBytes.h"
 #include "tests/engine/Pixels.h"
 #include "tests/support/Fixtures.h"
 
@@ -14,16 +15,6 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr Rect kWhole{0, 0, 100, 100};
-
-/// The check sum that ends each chunk of a PNG.
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & -(crc & 1));
-    }
-    return ~crc;
-}
 
 /// Draws a visible area of 100 x 100 units.
 class Drawing : public harness::EngineTest {
@@ -45,27 +36,6 @@ protected:
         texture->file = name;
         texture->repeats = repeats;
         return {name, texture, {0, 0, 1, 1}, {40, 40}, {}};
-    }
-
-    /// A PNG whose header claims this size, and whose pixels are missing.
-    static std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-        std::string header;
-        for (const std::uint32_t side : {width, height}) appendNumber(header, side);
-        header += std::string("\x08\x06\0\0\0", 5);
-        return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", "") +
-               chunk("IEND", "");
-    }
-
-    static std::string chunk(std::string_view type, const std::string& data) {
-        std::string chunk;
-        appendNumber(chunk, data.size());
-        chunk += std::string(type) + data;
-        appendNumber(chunk, crc32(std::string_view(chunk).substr(4)));
-        return chunk;
-    }
-
-    static void appendNumber(std::string& bytes, std::uint32_t number) {
-        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(number >> shift);
     }
 
     Bitmap capture(Size pixels = kWhole.size()) { return Offscreen::create(pixels)->capture(list); }
@@ -211,22 +181,26 @@ TEST_F(Drawing, ReportsABrokenPictureOrShaderOnceAndDrawsTheRest) {
                                                            testing::StartsWith("half/sky.png")));
 }
 
-// Room for the pixels of a picture is given only once its size is known to fit a texture.
-TEST_F(Drawing, RefusesAPictureThatIsLargerThanATextureOrWhoseSizeCannotBeRead) {
+// Room for the pixels of a picture is given only once its size is known to fit a texture, and a picture
+// is decoded only as the format of its name.
+TEST_F(Drawing, RefusesAPictureThatIsLargerThanATextureOrNotOfItsFormat) {
     const std::string map = *files().read("ui/game/01map.jpg");
     const std::size_t frameHeader = map.find("\xff\xc0");
     ASSERT_NE(frameHeader, std::string::npos);
     std::string huge = map;
     huge.replace(frameHeader + 5, 4, "\x13\x88\x13\x88");
-    // A fill byte may come before any marker; a stray byte may not.
+    // A fill byte may come before any marker.
     const std::string padded = std::string(huge).insert(frameHeader, "\xff");
-    const std::string stray = std::string(map).insert(frameHeader, "!");
     const std::string tooLarge = "5000 x 5000 pixels is more than a texture can hold";
     const std::tuple<const char*, std::string, std::string> cases[] = {
-        {"huge.png", pngClaiming(100'000, 100'000), "100000 x 100000 pixels is more than a texture can hold"},
+        {"huge.png", harness::pngClaiming(100'000, 100'000),
+         "100000 x 100000 pixels is more than a texture can hold"},
         {"huge.jpg", huge, tooLarge},
         {"padded.jpg", padded, tooLarge},
-        {"stray.jpg", stray, "not a JPEG whose size can be read"},
+        {"scans.jpg", harness::withLastScanRepeated(harness::jpegOf(64, 64, kRed, true), 1000),
+         "it has more than 64 scans, which no picture needs"},
+        {"png.jpg", harness::pngClaiming(10, 10), "not a JPEG that can be read (Not a JPEG file"},
+        {"map.svg", "<svg width='100' height='100'/>", "only a .png or a .jpg is decoded"},
     };
     for (const auto& [name, content, problem] : cases) {
         const Picture refused = pictureFile(name, {kGreen});
