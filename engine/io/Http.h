@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+    /// Without the library nothing can be sent, and these end in failure.
+    std::vector<HttpRequest> unsent_;
 };
 
 HttpClient& http();

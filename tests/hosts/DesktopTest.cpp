@@ -30,6 +30,14 @@ protected:
                       "--stats-params", "&v=1"});
     }
 
+    /// Until it says that it has shown its first frame.
+    static void waitForTheFirstFrame(const Program& game) {
+        for (int tries = 0; tries < 600 && !Value(game.lines(), Contains("The first frame is shown."));
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
     void expectRefusal(const Words& command, const std::string& reason) {
         Program game = start(command);
         EXPECT_GT(game.wait(std::chrono::seconds(20)), 0) << reason;
@@ -77,12 +85,24 @@ TEST_F(Desktop, RefusesASecondCopyOnTheSameStore) {
     expectRefusal({kUnseenWindow, kGame, "--data-dir", folder + "/sugar-orbit"}, "already running");
 }
 
+// The network library and the thirty that it needs would hold up every start.
+TEST_F(Desktop, LoadsTheNetworkLibraryOnlyToSendStatistics) {
+    Program quiet =
+        start({kUnseenWindow, kGame, "--size", "240x400", "--verbose", "--data-dir", folder + "/quiet"});
+    waitForTheFirstFrame(quiet);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_THAT(quiet.mappedFiles(), Contains(HasSubstr("libsugarorbit")));
+    EXPECT_THAT(quiet.mappedFiles(), Not(Contains(HasSubstr("libcurl"))));
+
+    const Program reporting = startPlaying();
+    ASSERT_THAT(server.requests(1), Not(IsEmpty()));
+    EXPECT_THAT(reporting.mappedFiles(), Contains(HasSubstr("libcurl")));
+}
+
 // An unseen window has no display to fit, so it may be as large as a texture, and slow to draw.
 TEST_F(Desktop, EndsSoonAfterATermSignalEvenWhenItsFramesAreSlow) {
     Program game = start({kUnseenWindow, kGame, "--size", "4096x4096", "--verbose"});
-    for (int tries = 0; tries < 600 && !Value(game.lines(), Contains("The first frame is shown.")); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    waitForTheFirstFrame(game);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     game.send(SIGTERM);
     EXPECT_EQ(game.wait(std::chrono::seconds(2)), 0);

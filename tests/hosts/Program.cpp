@@ -61,3 +61,13 @@ std::vector<std::string> Program::lines() const {
     for (std::string line; std::getline(output, line);) lines.push_back(line);
     return lines;
 }
+
+std::vector<std::string> Program::mappedFiles() const {
+    std::vector<std::string> files;
+    std::ifstream maps("/proc/" + std::to_string(id_) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (const std::size_t path = line.find('/'); path != std::string::npos)
+            files.push_back(line.substr(path));
+    }
+    return files;
+}

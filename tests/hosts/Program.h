@@ -22,6 +22,8 @@ public:
     /// As `wait`, but kills it once this much real time has passed.
     int wait(std::chrono::milliseconds limit);
     std::vector<std::string> lines() const;
+    /// The files that it has mapped into its memory, such as the libraries that it has loaded.
+    std::vector<std::string> mappedFiles() const;
 
 private:
     std::string outputFile_;
