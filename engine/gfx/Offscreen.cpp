@@ -1,10 +1,9 @@
 #include "engine/gfx/Offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/gfx/HeadlessContext.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/Surface.h"
 
 namespace engine {
 
@@ -35,10 +34,14 @@ Bitmap Offscreen::capture(const DrawList& list) {
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {
-    const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                                           bitmap.width, bitmap.height, 32, 4 * bitmap.width,
-                                                           SDL_PIXELFORMAT_RGBA32));
-    return image && IMG_SavePNG(image.get(), path.c_str()) == 0;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = bitmap.width;
+    png.height = bitmap.height;
+    png.format = PNG_FORMAT_RGBA;
+    const bool saved = png_image_write_to_file(&png, path.c_str(), 0, bitmap.pixels.data(), 0, nullptr);
+    png_image_free(&png);
+    return saved;
 }
 
 }  // namespace engine

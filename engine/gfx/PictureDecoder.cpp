@@ -19,6 +19,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kChannels = 4;
+/// Only the pixels of a PNG may come in a larger chunk.
+constexpr png_alloc_size_t kLargestPngChunk = 1 << 20;
+/// What a PNG may hold besides its pixels. Its compressed pixels may take up to twice what they unpack to.
+constexpr std::uint64_t kPngBytesBesidesPixels = 4 << 20;
 /// Encoders write a dozen scans or so. Each scan is decoded over the whole picture, so a file that repeats
 /// one could hold the game for minutes.
 constexpr int kMostJpegScans = 64;
@@ -76,12 +80,30 @@ void makeRoom(DecodedPicture& picture, Holdings& holdings, unsigned width, unsig
 struct PngReading {
     explicit PngReading(const ByteSource& source) : bytes(source), holdings(picture.cost) {}
 
+    /// Once they are, nothing after them is read, for the rest of a file could unpack to gigabytes.
+    bool allRowsRead() const {
+        if (!rowsBegun) return false;
+        if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+            return png_get_current_pass_number(png) >= 7;
+        return png_get_current_row_number(png) >= png_get_image_height(png, info);
+    }
+
+    /// How much of the file may be read: once the header gives the size, it includes the pixels.
+    std::uint64_t budget() const {
+        const std::uint64_t width = png_get_image_width(png, info);
+        const std::uint64_t bits = width * png_get_channels(png, info) * png_get_bit_depth(png, info);
+        // Each row begins with the byte that says how it is filtered.
+        const std::uint64_t unpacked = png_get_image_height(png, info) * (1 + (bits + 7) / 8);
+        return kPngBytesBesidesPixels + 2 * unpacked;
+    }
+
     const ByteSource& bytes;
     DecodedPicture picture;
     Holdings holdings;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_bytep> rows;
+    bool rowsBegun = false;
 };
 
 PngReading& readingOf(png_const_structrp png) {
@@ -118,7 +140,15 @@ void freeForPng(png_structp png, png_voidp pointer) {
 
 void readForPng(png_structp png, png_bytep into, std::size_t size) {
     PngReading& reading = readingOf(png);
+    if (reading.allRowsRead()) png_error(png, "the rows are read");
     DecodeCost& cost = reading.picture.cost;
+    if (cost.bytesRead + size > reading.budget()) {
+        reading.picture.problem =
+            format("its data run past %llu bytes, far more than %u x %u pixels need",
+                   static_cast<unsigned long long>(reading.budget()), png_get_image_width(png, reading.info),
+                   png_get_image_height(png, reading.info));
+        png_error(png, "too much data");
+    }
     if (fill(reading.bytes, {into, size}, cost) < size) png_error(png, "the file ends too soon");
 }
 
@@ -126,9 +156,13 @@ void readForPng(png_structp png, png_bytep into, std::size_t size) {
 bool readPngRows(PngReading& reading) {
     png_structp png = reading.png;
     png_infop info = reading.info;
-    if (setjmp(png_jmpbuf(png))) return false;
+    if (setjmp(png_jmpbuf(png))) return reading.allRowsRead();
 
     png_set_read_fn(png, nullptr, readForPng);
+    png_set_user_limits(png, kLargestTextureSide, kLargestTextureSide);
+    png_set_chunk_malloc_max(png, kLargestPngChunk);
+    // A chunk beyond the limits is a benign error, which libpng would only warn about and then allocate.
+    png_set_benign_errors(png, 0);
     png_read_info(png, info);
     if (!fitsATexture(png_get_image_width(png, info), png_get_image_height(png, info),
                       reading.picture.problem))
@@ -153,6 +187,7 @@ bool readPngRows(PngReading& reading) {
     reading.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
         reading.rows[y] = &reading.picture.bitmap.pixels[kChannels * width * y];
+    reading.rowsBegun = true;
     png_read_image(png, reading.rows.data());
     return true;
 }
@@ -169,6 +204,9 @@ DecodedPicture decodePng(const ByteSource& bytes) {
     if (readPngRows(reading)) {
         reading.picture.problem.clear();
     } else {
+        // libpng refuses a size beyond its limits in words of its own.
+        fitsATexture(png_get_image_width(reading.png, reading.info),
+                     png_get_image_height(reading.png, reading.info), reading.picture.problem);
         reading.picture.bitmap = {};
     }
     png_destroy_read_struct(&reading.png, &reading.info, nullptr);

@@ -94,6 +94,27 @@ Bitmap readWhole(const std::string& png) {
     return bitmap;
 }
 
+/// Rows of one colour, as deflate that stores them, for a picture of this size.
+std::string storedRows(png_uint_32 width, png_uint_32 height, bool interlaced, Color color) {
+    std::string rows;
+    const auto addRows = [&](png_uint_32 count, png_uint_32 pixels) {
+        std::string row(1, '\0');
+        for (png_uint_32 x = 0; x < pixels; ++x)
+            row += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
+                    static_cast<char>(color.a)};
+        for (png_uint_32 y = 0; y < count; ++y) rows += row;
+    };
+    if (!interlaced) addRows(height, width);
+    for (int pass = 0; interlaced && pass < 7; ++pass) {
+        if (PNG_PASS_COLS(width, pass) > 0) addRows(PNG_PASS_ROWS(height, pass), PNG_PASS_COLS(width, pass));
+    }
+    std::string blocks;
+    for (std::size_t at = 0; at < rows.size(); at += 65535)
+        blocks += storedBlock(std::string_view(rows).substr(at, 65535));
+    return blocks;
+}
+
+constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
 constexpr std::size_t kKilobyte = 1 << 10;
 
 std::string twoBytes(unsigned number) {
@@ -230,6 +251,70 @@ TEST(PictureDecoder, DecodesAFileOnlyAsTheFormatOfItsName) {
         EXPECT_THAT(decoded.problem, testing::StartsWith(test.problem)) << test.name;
         EXPECT_EQ(decoded.bitmap.pixels.empty(), *test.problem != 0) << test.name;
         EXPECT_LT(decoded.cost.peakBytes, 64 * kKilobyte) << test.name;
+    }
+}
+
+TEST(PictureDecoder, RefusesAPngThatWouldTakeFarMoreThanItsSizeNeeds) {
+    const std::string emptyBlocks = [] {
+        std::string blocks;
+        while (blocks.size() < 64 * kKilobyte) blocks += storedBlock("");
+        return blocks;
+    }();
+    const std::string start = pngStart(16, 16);
+    struct Case {
+        const char* what;
+        ByteSource bytes;
+        const char* problem;
+        std::uint64_t mostRead;
+    };
+    const std::vector<Case> cases = {
+        {"a text chunk that claims 2 GB, in 141 bytes",
+         bytesOf(start + pngChunk("tEXt", std::string("Comment\0", 8) + std::string(76, 'x'), 0x7ffffff0) +
+                 pngChunk("IEND", "")),
+         "not a PNG that can be read (tEXt: chunk data is too large)", kKilobyte},
+        {"a chunk of its own of 2 GB",
+         endlessBytes(start + pngChunk("prVt", "", 0x7ffffff0), "x", 2 * kGigabyte),
+         "not a PNG that can be read (prVt: chunk data is too large)", kKilobyte},
+        {"a gigabyte of compressed blocks that hold nothing",
+         endlessBytes(start + pngChunk("IDAT", kZlibStart), pngChunk("IDAT", emptyBlocks), kGigabyte),
+         "its data run past", 8 << 20},
+        {"a gigabyte of empty chunks of pixels",
+         endlessBytes(start + pngChunk("IDAT", kZlibStart), pngChunk("IDAT", ""), kGigabyte),
+         "its data run past", 8 << 20},
+        {"a header wider than a texture", bytesOf(pngClaiming(4097, 16)),
+         "4097 x 16 pixels is more than a texture can hold", kKilobyte},
+        {"a header as tall as a PNG can claim", bytesOf(pngClaiming(16, 0x7fffffff)),
+         "16 x 2147483647 pixels is more than a texture can hold", kKilobyte},
+    };
+    for (const Case& test : cases) {
+        const DecodedPicture decoded = decodePicture("hostile.png", test.bytes);
+        EXPECT_THAT(decoded.problem, testing::StartsWith(test.problem)) << test.what;
+        EXPECT_TRUE(decoded.bitmap.pixels.empty()) << test.what;
+        EXPECT_LT(decoded.cost.bytesRead, test.mostRead) << test.what;
+        EXPECT_LT(decoded.cost.peakBytes, 256 * kKilobyte) << test.what;
+    }
+}
+
+// Compressed data may go on for gigabytes past the last row; none of that is read.
+TEST(PictureDecoder, ReadsAPngOnlyUpToItsLastRow) {
+    const std::string zeros = pngChunk("IDAT", storedBlock(std::string(65535, '\0')));
+    struct Case {
+        const char* what;
+        png_uint_32 side;
+        bool interlaced;
+    };
+    for (const Case& test :
+         {Case{"small", 16, false}, Case{"large", 1024, false}, Case{"interlaced", 16, true}}) {
+        const std::string head =
+            pngStart(test.side, test.side, test.interlaced) +
+            pngChunk("IDAT", kZlibStart + storedRows(test.side, test.side, test.interlaced, kPlum));
+        const DecodedPicture decoded = decodePicture("long.png", endlessBytes(head, zeros, kGigabyte));
+        EXPECT_EQ(decoded.problem, "") << test.what;
+        ASSERT_EQ(sizeOf(decoded), std::pair(int(test.side), int(test.side))) << test.what;
+        EXPECT_EQ(pixelAt(decoded.bitmap, 0, 0), kPlum) << test.what;
+        EXPECT_EQ(pixelAt(decoded.bitmap, test.side - 1, test.side - 1), kPlum) << test.what;
+        EXPECT_LT(decoded.cost.bytesRead, head.size() + 2 * zeros.size()) << test.what;
+        EXPECT_LT(decoded.cost.peakBytes, 4 * test.side * test.side + 256 * kKilobyte) << test.what;
     }
 }
 

@@ -199,6 +199,10 @@ TEST_F(Drawing, RefusesAPictureThatIsLargerThanATextureOrNotOfItsFormat) {
         {"padded.jpg", padded, tooLarge},
         {"scans.jpg", harness::withLastScanRepeated(harness::jpegOf(64, 64, kRed, true), 1000),
          "it has more than 64 scans, which no picture needs"},
+        {"chatty.png",
+         harness::pngStart(16, 16) + harness::pngChunk("tEXt", "Comment", 0x7ffffff0) +
+             harness::pngChunk("IEND", ""),
+         "not a PNG that can be read (tEXt: chunk data is too large)"},
         {"png.jpg", harness::pngClaiming(10, 10), "not a JPEG that can be read (Not a JPEG file"},
         {"map.svg", "<svg width='100' height='100'/>", "only a .png or a .jpg is decoded"},
     };
