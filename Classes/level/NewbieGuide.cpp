@@ -10,26 +10,13 @@ using namespace engine;
 
 namespace {
 
-/// The hand's movements: with its "Free try!" tag up and to the right, without it, where what it points at
-/// costs as ever, and with the tag right above or up and to the left.
-constexpr int kTapAGift = 0;
-constexpr int kShowTheWay = 1;
-constexpr int kTapAGiftTagUp = 2;
-constexpr int kTapAGiftTagLeft = 3;
-
-/// A boost's lesson has three steps: the hand on its slot, the hand on the start button, and the start. The
-/// hero stands over the middle two slots, so the tag goes to the side of it that the slot is on.
+/// A boost's lesson has three steps: the hand on its slot, the hand on the start button, and the start.
 struct Lesson {
     NEWBIEGUIDE_TYPE firstStep;
     Vec2 slot;
-    int handMovement;
 };
-constexpr Lesson kLessons[] = {{2, {100, 370}, kTapAGiftTagUp},
-                               {5, {195, 370}, kTapAGiftTagLeft},
-                               {8, {290, 370}, kTapAGift},
-                               {11, {385, 370}, kTapAGiftTagUp}};
-/// The word on the start button, clear of its price.
-constexpr Vec2 kStartButton{200, 208};
+constexpr Lesson kLessons[] = {{2, {100, 370}}, {5, {195, 370}}, {8, {290, 370}}, {11, {385, 370}}};
+constexpr Vec2 kStartButton{240, 208};
 constexpr Vec2 kFreeBombButton{240, 280};
 
 bool beginsLesson(NEWBIEGUIDE_TYPE step) {
@@ -58,22 +45,22 @@ void NewbieGuide::createNewbieGuide(NEWBIEGUIDE_TYPE step) {
 }
 
 void NewbieGuide::addBeginProp(int slot) {
-    pointAt(kLessons[slot].slot, kLessons[slot].handMovement);
+    pointAt(kLessons[slot].slot);
 }
 
 void NewbieGuide::addBeginGame() {
-    pointAt(kStartButton, kShowTheWay);
+    pointAt(kStartButton);
 }
 
-void NewbieGuide::pointAt(Vec2 designPoint, int handMovement) {
+void NewbieGuide::pointAt(Vec2 designPoint) {
     target = addChild(Sprite::create("daojudonghua/qiu01.png"));
     target->setPosition(designPoint + hub()->getDesignOffset());
     target->setOpacity(0);
-    addShoudian(target->position(), handMovement);
+    addShoudian(target->position());
 }
 
-void NewbieGuide::addShoudian(Vec2 position, int handMovement) {
-    addArmature(this, "shoudianjiTX", position, handMovement);
+void NewbieGuide::addShoudian(Vec2 position) {
+    addArmature(this, "shoudianjiTX", position);
 }
 
 bool NewbieGuide::onTouchBegan(const Touch& touch) {

@@ -22,9 +22,9 @@ public:
 private:
     void addBeginProp(int slot);
     void addBeginGame();
-    void pointAt(engine::Vec2 designPoint, int handMovement);
-    /// The tapping hand; its first movement says that what it taps is free.
-    void addShoudian(engine::Vec2 position, int handMovement = 0);
+    void pointAt(engine::Vec2 designPoint);
+    /// The tapping hand.
+    void addShoudian(engine::Vec2 position);
 
     /// Invisible: the area that counts as a tap on what the hand points at.
     engine::Sprite* target = nullptr;

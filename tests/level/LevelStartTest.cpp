@@ -1,4 +1,5 @@
 #include "core/TopLayout.h"
+#include "engine/gfx/Renderer.h"
 #include "level/NewbieGuide.h"
 #include "menu/LeftBottomBtn.h"
 #include "shop/StoreLayer.h"
@@ -10,6 +11,7 @@ using namespace engine;
 using harness::Game;
 using harness::Save;
 using harness::tip;
+using testing::IsEmpty;
 
 namespace {
 
@@ -32,11 +34,6 @@ protected:
     Vec2 hand() {
         const Armature* animation = game.shownAnimation("shoudianjiTX");
         return animation ? animation->worldPosition() : Vec2{};
-    }
-    /// Of the newest hand, which lies in front.
-    std::string handMovement() {
-        const Armature* animation = game.shownAnimation("shoudianjiTX");
-        return animation ? std::string(animation->movementName()) : "";
     }
 };
 
@@ -200,7 +197,6 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         SCOPED_TRACE(number);
         open(number, {{"CurGuideType", step}, {"MyGameDiamonds", 0}, {"MyGameGolds", 0}});
         const int first = game.saved("CurGuideType");
-        EXPECT_THAT(handMovement(), testing::StartsWith("tap")) << "its tag says that the boost is free";
         game.tap(hand() + Vec2{0, 150});
         EXPECT_EQ(game.saved("CurGuideType"), first) << "a tap elsewhere";
 
@@ -208,8 +204,6 @@ TEST_F(LevelStart, TheTutorialGivesEachBoostOnceFromItsFirstStepToItsLast) {
         game.tap(hand() - Vec2{0, 85});
         EXPECT_TRUE(isSelected(slot));
         EXPECT_EQ(game.saved("CurGuideType"), first + 1);
-        EXPECT_EQ(handMovement(), "point")
-            << "on the start button, which costs as ever, the tag would hide a caption";
         game.tap(hand());
         EXPECT_TRUE(game.runUntil([] { return hub()->readyGameScene() != nullptr; }));
         step = game.saved("CurGuideType");
@@ -227,73 +221,134 @@ bool differ(const Bitmap& one, const Bitmap& other, Pixel at) {
     return mine.r != theirs.r || mine.g != theirs.g || mine.b != theirs.b;
 }
 
-/// Counts the pixels of a band of a node's box, from `from` to `to` of its height (0 its foot, 1 its top),
-/// that `counts`, given a pixel's column and row in a frame, counts.
-int countOver(const Node& node, float from, float to, const Bitmap& frame,
-              const std::function<bool(Pixel)>& counts) {
+/// The pixels of a frame that lie in a node's box, above a height in world units.
+std::vector<Pixel> pixelsOf(const Node& node, const Bitmap& frame, float above = -1e9f) {
+    const Letterbox view({static_cast<float>(frame.width), static_cast<float>(frame.height)},
+                         director().visibleSize());
+    const auto column = [&](float x) { return static_cast<int>(view.area.x + x * view.pixelsPerUnit); };
+    const auto row = [&](float y) {
+        return frame.height - static_cast<int>(view.area.y + y * view.pixelsPerUnit);
+    };
     const Rect box = node.boundingBox();
-    const Vec2 low = node.parent()->toWorld({box.x, box.y + box.height * from});
-    const Vec2 high = node.parent()->toWorld({box.x + box.width, box.y + box.height * to});
-    int counted = 0;
-    for (int row = frame.height - static_cast<int>(high.y); row < frame.height - static_cast<int>(low.y);
-         ++row) {
-        for (int column = static_cast<int>(low.x); column < static_cast<int>(high.x); ++column) {
-            if (counts({column, row})) ++counted;
+    Vec2 low = node.parent()->toWorld({box.x, box.y});
+    const Vec2 high = node.parent()->toWorld({box.x + box.width, box.y + box.height});
+    low.y = std::max(low.y, above);
+    std::vector<Pixel> pixels;
+    for (int y = std::max(row(high.y), 0); y < std::min(row(low.y), frame.height); ++y) {
+        for (int x = std::max(column(low.x), 0); x < std::min(column(high.x), frame.width); ++x) {
+            pixels.emplace_back(x, y);
         }
     }
-    return counted;
+    return pixels;
 }
 
-TEST_F(LevelStart, TheTutorialsHandAndTagLeaveTheHerosHeadEveryCaptionAndThePriceInSight) {
-    const std::pair<int, int> lessons[] = {{2, 0}, {4, 4}, {6, 7}, {8, 10}};
-    for (const auto& [number, step] : lessons) {
-        SCOPED_TRACE(number);
-        open(number, {{"CurGuideType", step}});
-        game.runFor(1s);
+void eachShownBelow(Node& node, const std::function<void(Node&)>& visit) {
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        visit(*child);
+        eachShownBelow(*child, visit);
+    }
+}
+
+struct Sight {
+    std::string what;
+    Node* node;
+    /// The hero's jet dips its flame into the card below him, where the hand taps; he is the rest of him.
+    float above = -1e9f;
+};
+
+/// What the tutorial's hand must leave in sight on the popup: the hero, the words and prices of the boosts,
+/// and the start button's price, its heart and count.
+std::vector<Sight> sightsOfThePopup(Game& game) {
+    std::vector<Sight> sights;
+    // The hero stands in the popup's layout, beside the boosts' icons in their slots and the hand.
+    const Node* card = game.shown(kFireBall)->child("xuanzhong");
+    const Rect cardBox = card->boundingBox();
+    sights.push_back({"the hero", game.findShown([](Node& node) {
+                          return dynamic_cast<const Armature*>(&node) &&
+                                 node.parent()->parent() == hub()->getTaskLayer() &&
+                                 !dynamic_cast<const NewbieGuide*>(node.parent());
+                      }),
+                      card->parent()->toWorld({0, cardBox.y + cardBox.height}).y});
+    const auto isNumber = [](const Node& node) { return dynamic_cast<const BitmapLabel*>(&node) != nullptr; };
+    for (const int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) {
+        eachShownBelow(*game.shown(slot), [&](Node& node) {
+            // A price is a coin beside its number.
+            const bool isCoin = dynamic_cast<const Sprite*>(&node) &&
+                                std::ranges::any_of(node.parent()->children(),
+                                                    [&](const auto& other) { return isNumber(*other); });
+            if (dynamic_cast<const Label*>(&node) || isNumber(node) || isCoin) {
+                sights.push_back({format("the caption of %d", slot), &node});
+            }
+        });
+    }
+    for (const auto& part : game.shown(TaskLayer::kStartButtonTag)->children()) {
+        if (dynamic_cast<const Sprite*>(part.get())) sights.push_back({"the start's heart", part.get()});
+        if (isNumber(*part)) sights.push_back({"the start's count", part.get()});
+    }
+    return sights;
+}
+
+/// Over a loop of the hand's tap, counts the pixels of each sight that it hides.
+std::map<std::string, int> hiddenByTheHand(Game& game) {
+    const std::vector<Sight> sights = sightsOfThePopup(game);
+    std::map<std::string, int> hidden;
+    std::map<std::string, int> shows;
+    for (const auto& [what, node, above] : sights) {
+        if (!node) return {{what + " not shown", 1}};
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        game.runFor(275ms);
         auto* guide = game.shown<NewbieGuide>();
-        ASSERT_NE(guide, nullptr);
+        if (!guide) return {{"the hand not shown", 1}};
         const Bitmap hinted = game.capture();
         guide->setVisible(false);
         const Bitmap plain = game.capture();
-        Node* hero = game.findShown([](Node& node) {
-            const auto* animation = dynamic_cast<const Armature*>(&node);
-            return animation && animation->animationName() != "daojudonghua" && node.parent() &&
-                   node.parent()->parent() == hub()->getTaskLayer();
-        });
-        ASSERT_NE(hero, nullptr);
-        hero->setVisible(false);
-        const Bitmap noHero = game.capture();
-        hero->setVisible(true);
-        const auto covered = [&](Pixel at) { return differ(hinted, plain, at); };
-        const int heroShows =
-            countOver(*hero, 0.6f, 1, plain, [&](Pixel at) { return differ(plain, noHero, at); });
-        EXPECT_GT(heroShows, 1000);
-        const int heroCovered = countOver(*hero, 0.6f, 1, plain,
-                                          [&](Pixel at) { return differ(plain, noHero, at) && covered(at); });
-        EXPECT_EQ(heroCovered, 0) << "of the hero's head, which shows " << heroShows << " pixels";
-        for (int slot : {kFireBall, kBullets, kLongBar, kGoldBonus}) {
-            // The name and the price fill the lower half of a boost's card.
-            EXPECT_EQ(countOver(*game.shown(slot), 0, 0.5f, plain, covered), 0) << "the caption of " << slot;
-        }
-
-        // Then the hand moves on to the start button, which costs its heart as ever.
-        guide->setVisible(true);
-        game.tap(hand() - Vec2{0, 85});
-        game.runFor(1s);
-        ASSERT_EQ(handMovement(), "point");
-        const Bitmap pointed = game.capture();
-        game.shown<NewbieGuide>()->setVisible(false);
+        for (const Sight& sight : sights) sight.node->setVisible(false);
         const Bitmap bare = game.capture();
-        const Node* start = game.shown(TaskLayer::kStartButtonTag);
-        const auto hidden = [&](Pixel at) { return differ(pointed, bare, at); };
-        int priceParts = 0;
-        for (const Node* part : start->children()) {
-            if (!dynamic_cast<const Sprite*>(part) && !dynamic_cast<const BitmapLabel*>(part)) continue;
-            ++priceParts;
-            EXPECT_EQ(countOver(*part, 0, 1, bare, hidden), 0)
-                << "of the price's " << (dynamic_cast<const Sprite*>(part) ? "heart" : "count");
+        for (const Sight& sight : sights) sight.node->setVisible(true);
+        guide->setVisible(true);
+        for (const auto& [what, node, above] : sights) {
+            for (const Pixel& at : pixelsOf(*node, plain, above)) {
+                const bool isShown = differ(plain, bare, at);
+                shows[what] += isShown;
+                hidden[what] += isShown && differ(hinted, plain, at);
+            }
         }
-        EXPECT_EQ(priceParts, 2) << "a heart and its count";
+    }
+    std::erase_if(hidden, [](const auto& counted) { return counted.second == 0; });
+    for (const auto& [what, pixels] : shows) {
+        if (pixels == 0) hidden[what + " shows nothing"] = 1;
+    }
+    return hidden;
+}
+
+// The popup is laid out in design units, so what the hand hides is the same on every screen; the others
+// show that it points at the same places.
+TEST_F(LevelStart, TheTutorialsHandLeavesTheHeroAndEveryPriceInSight) {
+    struct Lesson {
+        int level, stepBefore;
+        Slot slot;
+    };
+    const Lesson lessons[] = {{2, 0, kFireBall}, {4, 4, kBullets}, {6, 7, kLongBar}, {8, 10, kGoldBonus}};
+    for (const Size screen : harness::kScreens) {
+        for (const auto& [number, step, slot] : lessons) {
+            SCOPED_TRACE(format("level %d on %gx%g", number, screen.width, screen.height));
+            game.framePixels = screen;
+            open(number, {{"CurGuideType", step}});
+            const bool looks = screen == harness::kScreens[0];
+            EXPECT_EQ(hand().x, game.shown(slot)->worldPosition().x);
+            if (looks) {
+                EXPECT_THAT(hiddenByTheHand(game), IsEmpty()) << "on the boost";
+            }
+            game.tap(hand() - Vec2{0, 85});
+            const Vec2 start = game.shown(TaskLayer::kStartButtonTag)->worldPosition();
+            EXPECT_EQ(format("%g, %g", hand().x, hand().y), format("%g, %g", start.x, start.y))
+                << "its middle";
+            if (looks) {
+                EXPECT_THAT(hiddenByTheHand(game), IsEmpty()) << "on the start button";
+            }
+        }
     }
 }
 

@@ -153,6 +153,8 @@ private:
         launchAfresh(richSave(4, {{"CurGuideType", 4}}));
         goToLevelStart();
         shoot("tutorial");
+        tap(shownAnimation("shoudianjiTX")->worldPosition());
+        shoot("tutorial", kSettle, "start");
         launchAfresh(richSave(8));
         goToLevelStart();
         shoot("level-start");
