@@ -122,22 +122,22 @@ public:
 
     // Monsters and grid balls (GameSceneMonsters.cpp).
 
-    GridBall* addGridBall(Grid* brick);
-    GridBall* addMonsterBall(engine::Vec2 point, BallType kind, int radius);
+    const GridBall* addGridBall(const Grid* brick);
+    const GridBall* addMonsterBall(engine::Vec2 point, BallType kind, int radius);
     /// Starts a monster's reaction, whose end clears its `isActing`.
-    void rotationSheJi(GridBall* monster);
+    void rotationSheJi(const GridBall* monster);
     static float jisuanRotation(engine::Vec2 from, engine::Vec2 to);
     void clearGridBalls();
 
     // Drops (GameSceneDrops.cpp).
 
     /// For `kPropNone` the controller chooses, and may drop a coin instead.
-    void addProp(Grid* brick, int id);
+    void addProp(const Grid* brick, int id);
     int randomProp() const;
     /// True once in a level, for the first brick that dies: it drops the prop that the level shows off.
     bool takeFirstDrop() { return std::exchange(isFirstDrop, false); }
     /// A level drops as many coins as its number, and no more.
-    void addGold(Grid* brick);
+    void addGold(const Grid* brick);
     /// Sends every falling coin to the HUD.
     void JiGuangGetJinBi();
     /// Also ends the running power-ups.
@@ -168,7 +168,7 @@ public:
     void propChongwuSheji();
     void propStopChongwuSheji();
     /// One shot of the pet.
-    Ball* ManagePetBullets();
+    const Ball* ManagePetBullets();
     void propCiTie();
     void propCiTieFinished();
     void propChangeZhongliFinished();
@@ -329,7 +329,7 @@ private:
     void initGrids();
     void replaceMarker(int cell);
     void coverFootprint(int cell, int width, int height);
-    Grid* createGrid(int cell, int width, int height);
+    const Grid* createGrid(int cell, int width, int height);
     void initMoveGrid(int cell, bool horizontal);
 
     // The goal.
@@ -343,16 +343,15 @@ private:
 
     // Balls.
     void updateBall(float dt);
-    void stepBall(Ball& ball, float dt);
-    void isOnWormHole(Ball& ball);
-    void breakLoop(Ball& ball);
-    static void readBody(Ball& ball);
-    Ball* addBallAt(engine::Vec2 point, BallType type);
-    void bindSprite(Ball& ball, int tag);
-    void fireBullet(Ball& bullet, int tag, engine::Vec2 direction);
+    void stepBall(const Ball& ball, float dt);
+    void isOnWormHole(const Ball& ball);
+    void breakLoop(const Ball& ball);
+    const Ball* addBallAt(engine::Vec2 point, BallType type);
+    void bindSprite(const Ball& ball, int tag);
+    void fireBullet(const Ball& bullet, int tag, engine::Vec2 direction);
     /// With the bullets, and without them.
-    std::vector<Ball*> ballsOnField() const;
-    std::vector<Ball*> playerBalls() const;
+    std::vector<const Ball*> ballsOnField() const;
+    std::vector<const Ball*> playerBalls() const;
     void clearBallOnLayer();
     void clearBalls();
 
@@ -360,9 +359,9 @@ private:
     void updateGrid(float dt);
     /// True when no brick keeps the level going.
     bool retireDeadBricks();
-    void retire(Grid& brick);
+    void retire(const Grid& brick);
     void turnMoversAt(const Grid& brick);
-    void stepMover(MoveGrid& mover, float dt);
+    void stepMover(const MoveGrid& mover, float dt);
     bool isGoalMet() const;
     /// All bricks go: with their debris, or without a trace.
     void removeGrids();
@@ -370,10 +369,10 @@ private:
 
     // Monsters.
     void updateGridBall();
-    void stepGridBall(GridBall& ball);
-    engine::ActionPtr beginReaction(GridBall* monster);
+    void stepGridBall(const GridBall& ball);
+    engine::ActionPtr beginReaction(const GridBall* monster);
     void fireVolleyShot(const GridBall& turret, engine::Vec2 direction);
-    Ball* ManageBallBullets(engine::Vec2 point, engine::Vec2 direction, float angle);
+    const Ball* ManageBallBullets(engine::Vec2 point, engine::Vec2 direction, float angle);
     void pauseGridBall();
     void resumeGridBall();
     void pauserotationSheJi(const GridBall& monster);
@@ -385,12 +384,12 @@ private:
     void applyCaughtProp(int id, float x);
     void setCaoMeiZhadan();
     void updateGold();
-    void moveCoin(CGameGold& coin);
-    void collectCoin(CGameGold& coin);
+    void moveCoin(const CGameGold& coin);
+    void collectCoin(const CGameGold& coin);
     void clearGolds();
 
     // Power-ups.
-    Ball* addSingleBall(const Ball& from, engine::Vec2 direction);
+    const Ball* addSingleBall(const Ball& from, engine::Vec2 direction);
 
     // Score and the end.
     void refreshData();

@@ -1,7 +1,5 @@
 // The paddle, and the balls and bullets that fly in a level.
 
-#include <utility>
-
 #include "core/Screens.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
@@ -24,7 +22,7 @@ constexpr float kSmallestBounce = 0.05f;
 constexpr float kBulletPower = 0.5f;
 
 bool isOnField(const Ball& ball) {
-    return ball.isInUse && ball.tag >= 0;
+    return ball.isSlotInUse() && ball.getTag() >= 0;
 }
 
 }  // namespace
@@ -35,9 +33,9 @@ bool GameScene::containsControlBar(Vec2 point) const {
 
 void GameScene::controlBarMoveBy(Vec2 offset) {
     gameData->controlBarMoveBy(offset);
-    gameLayer->moveControlBar(gameData->getBar().position);
+    gameLayer->moveControlBar(gameData->getBar().getPosition());
     if (!gameData->isBallWaiting()) return;
-    for (const Ball* ball : playerBalls()) gameLayer->moveBall(ball->tag, 0);
+    for (const Ball* ball : playerBalls()) gameLayer->moveBall(ball->getTag(), 0);
 }
 
 void GameScene::setRoleScaleAndAnimation(int dragX) {
@@ -54,55 +52,48 @@ void GameScene::shoot() {
 
 void GameScene::resetBall() {
     clearBallOnLayer();
-    Ball& ball = *gameData->resetBall();
-    gameLayer->moveControlBar(gameData->getBar().position);
-    bindSprite(ball, gameLayer->addBall(ball.position));
+    const Ball& ball = *gameData->resetBall();
+    gameLayer->moveControlBar(gameData->getBar().getPosition());
+    bindSprite(ball, gameLayer->addBall(ball.getPosition()));
     showSpareLives();
     setTimeScale(1);
-    if (isFireBallPending) gameLayer->addFireEffect(ball.tag);
+    if (isFireBallPending) gameLayer->addFireEffect(ball.getTag());
     if (hasLongBar) gameData->MakeBarLonger(true);
 }
 
-Ball* GameScene::addBallAt(Vec2 point, BallType type) {
-    Ball* ball = gameData->addDefaultBall();
-    ball->ballType = type;
-    ball->position = ball->lastPosition = point;
-    return ball;
+const Ball* GameScene::addBallAt(Vec2 point, BallType type) {
+    return gameData->addBallAt(point, type);
 }
 
-void GameScene::bindSprite(Ball& ball, int tag) {
-    ball.tag = tag;
-    ball.node = gameLayer->findChild(tag);
-    ball.isInUse = true;
+void GameScene::bindSprite(const Ball& ball, int tag) {
+    gameData->bindSprite(ball, tag, gameLayer->findChild(tag));
 }
 
-void GameScene::fireBullet(Ball& bullet, int tag, Vec2 direction) {
+void GameScene::fireBullet(const Ball& bullet, int tag, Vec2 direction) {
     bindSprite(bullet, tag);
-    bullet.setAttackPower(kBulletPower);
-    bullet.setDelta(direction.x, direction.y);
-    bullet.shoot(kHitNothing, direction);
+    gameData->fireBullet(bullet, kBulletPower, direction);
     playSound(ManageMusic::soundZidan);
 }
 
-std::vector<Ball*> GameScene::ballsOnField() const {
-    std::vector<Ball*> found;
-    for (const auto& ball : gameData->getBalls()) {
-        if (isOnField(*ball)) found.push_back(ball.get());
+std::vector<const Ball*> GameScene::ballsOnField() const {
+    std::vector<const Ball*> found;
+    for (const Ball* ball : gameData->getBalls()) {
+        if (isOnField(*ball)) found.push_back(ball);
     }
     return found;
 }
 
-std::vector<Ball*> GameScene::playerBalls() const {
-    std::vector<Ball*> found = ballsOnField();
-    std::erase_if(found, [](const Ball* ball) { return ball->ballType != kBallNormal; });
+std::vector<const Ball*> GameScene::playerBalls() const {
+    std::vector<const Ball*> found = ballsOnField();
+    std::erase_if(found, [](const Ball* ball) { return ball->getBallType() != kBallNormal; });
     return found;
 }
 
 void GameScene::updateBall(float dt) {
     if (gameData->getBalls().empty()) return;
     bool allLost = true;
-    for (Ball* ball : ballsOnField()) {
-        if (!ball->isDead && ball->ballType == kBallNormal) allLost = false;
+    for (const Ball* ball : ballsOnField()) {
+        if (!ball->hasDied() && ball->getBallType() == kBallNormal) allLost = false;
         stepBall(*ball, dt);
     }
     if (!allLost || isAsGoodAsWon()) return;
@@ -112,61 +103,58 @@ void GameScene::updateBall(float dt) {
     subLife();
 }
 
-void GameScene::readBody(Ball& ball) {
-    ball.position = ball.node->position();
-    ball.delta = ball.node->body()->velocity().normalized();
-}
-
-void GameScene::stepBall(Ball& ball, float dt) {
-    const Vec2 lastHeading = ball.delta;
-    readBody(ball);
-    ball.idleSeconds += dt;
-    if (ball.delta.distance(lastHeading) > kSmallestBounce) breakLoop(ball);
+void GameScene::stepBall(const Ball& ball, float dt) {
+    const Vec2 lastHeading = ball.getDelta();
+    gameData->readBody(ball);
+    gameData->countIdle(ball, dt);
+    if (ball.getDelta().distance(lastHeading) > kSmallestBounce) breakLoop(ball);
     // Bullets fly on while a new ball waits on the paddle.
     const bool flies = gameData->isBallWaiting() ? ball.isBullet() : !isLaserRunning;
-    if (flies && !ball.isDead) {
+    if (flies && !ball.hasDied()) {
         gameData->checkCollision(&ball);
-        ball.update();
+        gameData->updateBall(ball);
         isOnWormHole(ball);
-        ball.isBullet() ? gameLayer->moveBullet(ball.tag) : gameLayer->moveBall(ball.tag, ball.totalSpeed());
+        ball.isBullet() ? gameLayer->moveBullet(ball.getTag())
+                        : gameLayer->moveBall(ball.getTag(), ball.totalSpeed());
     }
-    if (!ball.isDead) return;
-    ball.isBullet() ? gameLayer->removeBullet(ball.tag) : gameLayer->removeBall(ball.tag);
-    ball.resetBall();
+    if (!ball.hasDied()) return;
+    ball.isBullet() ? gameLayer->removeBullet(ball.getTag()) : gameLayer->removeBall(ball.getTag());
+    gameData->retireBall(ball);
 }
 
-void GameScene::isOnWormHole(Ball& ball) {
+void GameScene::isOnWormHole(const Ball& ball) {
     if (!hasWormHoles_) return;
     for (int hole : {0, 1}) {
-        if (ball.position.distance(wormHoleCells_[hole]) > ball.ballRadius + kWormHoleReach) continue;
+        if (ball.getPosition().distance(wormHoleCells_[hole]) > ball.getBallRadius() + kWormHoleReach)
+            continue;
         // A ball that has just come out has to get clear before it can go back.
-        if (std::exchange(ball.inWormHole, true)) return;
-        ball.position = wormHoleCells_[1 - hole];
-        gameLayer->moveNode(ball.tag, ball.position);
+        if (ball.isInWormHole()) return;
+        gameData->passWormHole(ball, wormHoleCells_[1 - hole]);
+        gameLayer->moveNode(ball.getTag(), ball.getPosition());
         gameLayer->scaleWormHole(hole + 1);
         breakLoop(ball);
         return;
     }
-    ball.inWormHole = false;
+    gameData->leaveWormHole(ball);
 }
 
-void GameScene::breakLoop(Ball& ball) {
-    if (ball.idleSeconds < kLoopSeconds || ball.isBullet() || ball.isStoped) return;
+void GameScene::breakLoop(const Ball& ball) {
+    if (ball.getIdleSeconds() < kLoopSeconds || ball.isBullet() || ball.isResting()) return;
     const float twist = gameRandom().between(-kLargestTwist, kLargestTwist);
-    ball.delta = Affine::place({}, twist, {1, 1}).apply(ball.delta);
-    gameLayer->setBallShoot(ball.tag, ball.delta, ball.totalSpeed());
+    gameData->turnBall(ball, Affine::place({}, twist, {1, 1}).apply(ball.getDelta()));
+    gameLayer->setBallShoot(ball.getTag(), ball.getDelta(), ball.totalSpeed());
 }
 
 void GameScene::stopAllBalls() {
     for (const Ball* ball : ballsOnField()) {
-        if (!ball->isStoped) gameLayer->setBallNewDirection(ball->tag, {});
+        if (!ball->isResting()) gameLayer->setBallNewDirection(ball->getTag(), {});
     }
 }
 
 void GameScene::clearBallOnLayer() {
-    for (Ball* ball : ballsOnField()) {
-        gameLayer->removeBall(ball->tag);
-        ball->isInUse = false;
+    for (const Ball* ball : ballsOnField()) {
+        gameLayer->removeBall(ball->getTag());
+        gameData->takeOffField(*ball);
     }
 }
 

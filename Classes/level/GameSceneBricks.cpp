@@ -21,59 +21,57 @@ void GameScene::gridOnHited(int tag, int type) {
 
 void GameScene::updateGrid(float dt) {
     const bool boardCleared = retireDeadBricks();
-    for (const auto& mover : gameData->getMoveGrids()) stepMover(*mover, dt);
+    for (const MoveGrid* mover : gameData->getMoveGrids()) stepMover(*mover, dt);
 
     // An earlier step of this frame may have lost the level.
     if (isLost || isLaserRunning || !(boardCleared || isGoalMet())) return;
-    for (const auto& brick : gameData->getGrids()) {
-        if (brick->gridIsValid()) brick->setVictory();
+    for (const Grid* brick : gameData->getGrids()) {
+        if (brick->gridIsValid()) gameData->payOut(*brick);
     }
     gameVictory();
 }
 
 bool GameScene::retireDeadBricks() {
     bool cleared = true;
-    for (Grid* brick : gameData->getLiveGrids()) {
+    for (const Grid* brick : gameData->getLiveGrids()) {
         if (!brick->gridIsValid()) continue;
-        if (brick->isLive && !isGrayType(brick->gridType)) cleared = false;
+        if (brick->isInPlay() && !isGrayType(brick->getGridType())) cleared = false;
         turnMoversAt(*brick);
-        if (!brick->isDead) continue;
+        if (!brick->hasDied()) continue;
         // The cake is the level, whatever else still stands.
-        if (brick->isBossGrid) return true;
+        if (brick->isCake()) return true;
         retire(*brick);
     }
     return cleared;
 }
 
-void GameScene::retire(Grid& brick) {
+void GameScene::retire(const Grid& brick) {
     refreshTarget(&brick);
-    gameLayer->removeGrid(brick.tag);
-    gameData->setGridDead(brick.gridIndex);
-    brick.resetGrid();
+    gameLayer->removeGrid(brick.getTag());
+    gameData->retireGrid(brick);
 }
 
 void GameScene::turnMoversAt(const Grid& brick) {
-    for (const auto& mover : gameData->getMoveGrids()) {
-        if (!mover->isAct) continue;
+    for (const MoveGrid* mover : gameData->getMoveGrids()) {
+        if (!mover->isMoving()) continue;
         const Vec2 toEnd =
-            mover->isLandScape ? Vec2{mover->gridWidth / 2, 0} : Vec2{0, mover->gridHeight / 2};
+            mover->movesAcross() ? Vec2{mover->getGridWidth() / 2, 0} : Vec2{0, mover->getGridHeight() / 2};
         const Rect box = brick.getBoundingBox();
-        if (box.contains(mover->center - toEnd) || box.contains(mover->center + toEnd)) {
-            mover->setReverse(brick.gridIndex);
+        if (box.contains(mover->getCenter() - toEnd) || box.contains(mover->getCenter() + toEnd)) {
+            gameData->turnMover(*mover, brick.getGridIndex());
         }
     }
 }
 
-void GameScene::stepMover(MoveGrid& mover, float dt) {
-    for (const auto& other : gameData->getMoveGrids()) {
-        if (other.get() == &mover || !mover.getBoundingBox().intersects(other->getBoundingBox())) continue;
-        mover.isLandScape ? mover.setReverseX(other->tag, 0) : mover.setReverseY(other->tag, 0);
+void GameScene::stepMover(const MoveGrid& mover, float dt) {
+    for (const MoveGrid* other : gameData->getMoveGrids()) {
+        if (other == &mover || !mover.getBoundingBox().intersects(other->getBoundingBox())) continue;
+        gameData->turnMoverFrom(mover, *other);
     }
-    if (!mover.isAct) return;
+    if (!mover.isMoving()) return;
     gameData->checkMoveGridBound(&mover);
-    mover.update(dt);
-    mover.center = mover.origin + Size{mover.gridWidth, mover.gridHeight}.center();
-    gameLayer->moveGrid(mover.tag, mover.center);
+    gameData->moveMover(mover, dt);
+    gameLayer->moveGrid(mover.getTag(), mover.getCenter());
 }
 
 bool GameScene::isGoalMet() const {
@@ -85,44 +83,42 @@ bool GameScene::isGoalMet() const {
 
 void GameScene::zhadanGrid(const Grid* bomb) {
     playSound(ManageMusic::soundZhadan);
-    if (bomb->gridIndex < 0 || bomb->gridIndex >= field::kCells) return;
-    const GridPos center = GameData::getGridPosByIndex(bomb->gridIndex);
+    if (bomb->getGridIndex() < 0 || bomb->getGridIndex() >= field::kCells) return;
+    const GridPos center = GameData::getGridPosByIndex(bomb->getGridIndex());
     for (const GridPos& step : kNeighbours) {
         const int column = center.column + step.column;
         if (column < 0 || column >= field::kColumns) continue;
-        setGridDead(bomb->center, GameData::getGridIndex(column, center.row + step.row));
+        setGridDead(bomb->getCenter(), GameData::getGridIndex(column, center.row + step.row));
     }
 }
 
 void GameScene::setGridDead(Vec2 origin, int cell) {
     if (cell < 0 || cell >= std::ssize(gameData->getGrids())) return;
-    Grid& brick = *gameData->getGrids()[cell];
-    if (brick.isDead || !brick.gridIsValid()) return;
-    if (!brick.isGray) addplayerScores(brick.remainingScore());
-    brick.gridIsDead();
-    brick.setGridDead(kDeadByBomb);
-    brick.boomOrigin = origin;
+    const Grid& brick = *gameData->getGrids()[cell];
+    if (brick.hasDied() || !brick.gridIsValid()) return;
+    if (!brick.isGrayBrick()) addplayerScores(brick.remainingScore());
+    gameData->blowUp(cell, origin);
 }
 
 void GameScene::GoJiGuang() {
     isBoardBlasted_ = true;
-    for (const auto& brick : gameData->getGrids()) {
+    for (const Grid* brick : gameData->getGrids()) {
         if (!brick->gridIsValid()) continue;
-        brick->setVictory();
+        gameData->payOut(*brick);
         retire(*brick);
     }
 }
 
 void GameScene::removeGrids() {
     for (const Grid* brick : gameData->getLiveGrids()) {
-        if (brick->tag > 0) gameLayer->removeGrid(brick->tag);
+        if (brick->getTag() > 0) gameLayer->removeGrid(brick->getTag());
     }
     gameData->clearGrids();
 }
 
 void GameScene::clearGrids() {
     for (const Grid* brick : gameData->getLiveGrids()) {
-        if (brick->tag > 0) gameLayer->deleteGrid(brick->tag);
+        if (brick->getTag() > 0) gameLayer->deleteGrid(brick->getTag());
     }
     gameData->clearGrids();
 }

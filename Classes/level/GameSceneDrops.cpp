@@ -32,14 +32,14 @@ int anyOf(const std::vector<int>& ids) {
 
 // Props.
 
-void GameScene::addProp(Grid* brick, int id) {
+void GameScene::addProp(const Grid* brick, int id) {
     if (id == kPropNone) {
         if (!droppableProps_.empty()) id = randomProp();
-        if (brick->propId != kPropNone) id = brick->propId;
+        if (brick->getPropId() != kPropNone) id = brick->getPropId();
         if (id == kOnceOnlyProp) removeRoleFromVec(id);
     }
     if (id == kPropNone) return addGold(brick);
-    gameData->createProp(gameLayer->addProp(id, brick->center), brick->center, id);
+    gameData->createProp(gameLayer->addProp(id, brick->getCenter()), brick->getCenter(), id);
 }
 
 int GameScene::randomProp() const {
@@ -55,17 +55,17 @@ void GameScene::updateProp() {
     const auto& props = gameData->getProps();
     // A strawberry bomb may end the level, which empties the list.
     for (std::size_t index = 0; !isPaused && index < props.size(); ++index) {
-        GameProp& prop = *props[index];
-        if (prop.tag < 0) continue;
-        prop.propupdate();
-        gameLayer->moveProp(prop.tag, prop.drawPosition);
-        prop.checkCollision(&gameData->getBar());
-        if (!prop.isCaught && !prop.isMissed) continue;
+        const GameProp& prop = *props[index];
+        if (prop.getTag() < 0) continue;
+        gameData->dropProp(prop);
+        gameLayer->moveProp(prop.getTag(), prop.getDrawPosition());
+        gameData->catchProp(prop);
+        if (!prop.wasCaught() && !prop.wasMissed()) continue;
 
-        const int caughtId = prop.isCaught ? prop.propId : kPropNone;
-        const float x = prop.drawPosition.x;
-        gameLayer->removeProp(prop.tag);
-        prop.resetProp();
+        const int caughtId = prop.wasCaught() ? prop.getPropId() : kPropNone;
+        const float x = prop.getDrawPosition().x;
+        gameLayer->removeProp(prop.getTag());
+        gameData->retireProp(prop);
         if (caughtId != kPropNone) applyCaughtProp(caughtId, x);
     }
     gameData->removeSpentProps();
@@ -74,7 +74,7 @@ void GameScene::updateProp() {
 void GameScene::applyCaughtProp(int id, float x) {
     playSound(ManageMusic::soundGetDaoju);
     if (id == kPropChocolate) {
-        gameLayer->addQiaoKLEffect({x, gameData->getBar().position.y + kChocolateLift});
+        gameLayer->addQiaoKLEffect({x, gameData->getBar().getPosition().y + kChocolateLift});
         touchLayer->setQiaoKeLi();
     } else if (id == kPropStrawberryBomb) {
         setCaoMeiZhadan();
@@ -88,8 +88,8 @@ void GameScene::setCaoMeiZhadan() {
 }
 
 void GameScene::clearProps() {
-    for (const auto& prop : gameData->getProps()) {
-        if (prop->tag >= 0) gameLayer->removeProp(prop->tag);
+    for (const GameProp* prop : gameData->getProps()) {
+        if (prop->getTag() >= 0) gameLayer->removeProp(prop->getTag());
     }
     gameData->clearProps();
     gameLayer->resetProp();
@@ -98,60 +98,58 @@ void GameScene::clearProps() {
 
 // Coins.
 
-void GameScene::addGold(Grid* brick) {
+void GameScene::addGold(const Grid* brick) {
     if (droppedCoins_ >= currentLevel) return;
     ++droppedCoins_;
-    gameData->createGold(gameLayer->addGold(brick->center, kGold100), brick->center, kGold100);
+    gameData->createGold(gameLayer->addGold(brick->getCenter(), kGold100), brick->getCenter(), kGold100);
 }
 
 void GameScene::updateGold() {
     if (isPaused || coinsFrozen_) return;
-    for (const auto& coin : gameData->getCoins()) {
+    for (const CGameGold* coin : gameData->getCoins()) {
         moveCoin(*coin);
-        coin->checkCollision(&gameData->getBar());
-        if (coin->isCaught) {
+        gameData->catchProp(*coin);
+        if (coin->wasCaught()) {
             playSound(ManageMusic::soundGetDaoju);
-            gameLayer->addGoldTXEffect({coin->drawPosition.x, gameData->getBar().position.y + kCoinGlowLift});
+            gameLayer->addGoldTXEffect(
+                {coin->getDrawPosition().x, gameData->getBar().getPosition().y + kCoinGlowLift});
             collectCoin(*coin);
-        } else if (coin->isMissed) {
-            gameLayer->removeGold(coin->tag);
-            coin->resetProp();
+        } else if (coin->wasMissed()) {
+            gameLayer->removeGold(coin->getTag());
+            gameData->retireProp(*coin);
         }
     }
     gameData->removeSpentGolds();
 }
 
-void GameScene::moveCoin(CGameGold& coin) {
-    const Vec2 bar = gameData->getBar().position;
-    const auto pull = [&coin, bar] {
-        coin.drawPosition += (bar - coin.drawPosition).normalized() * kMagnetPull;
-        // Should the magnet end now, the coin falls from here.
-        coin.position = coin.drawPosition;
-    };
-    if (!coin.isAttracted) {
-        coin.propupdate();
+void GameScene::moveCoin(const CGameGold& coin) {
+    GameData& model = *gameData;
+    const Vec2 bar = model.getBar().getPosition();
+    const auto pull = [&model, &coin, bar] { model.pullCoin(coin, bar, kMagnetPull); };
+    if (!coin.isPulled()) {
+        model.dropProp(coin);
         const float range = isLaserRunning ? kMagnetRangeInBlast : kMagnetRange;
-        coin.isAttracted = gameData->isMagnetOn() && bar.distance(coin.drawPosition) <= range;
-        if (coin.isAttracted) pull();
+        model.letMagnetHold(coin, model.isMagnetOn() && bar.distance(coin.getDrawPosition()) <= range);
+        if (coin.isPulled()) pull();
     }
-    if (coin.isAttracted) pull();
-    gameLayer->moveGold(coin.tag, coin.drawPosition);
+    if (coin.isPulled()) pull();
+    gameLayer->moveGold(coin.getTag(), coin.getDrawPosition());
 }
 
 /// The view flies the coin to the HUD, and has it counted when it arrives.
-void GameScene::collectCoin(CGameGold& coin) {
-    gameLayer->addGoldEffect(coin.tag, coin.goldValue);
-    coin.resetProp();
+void GameScene::collectCoin(const CGameGold& coin) {
+    gameLayer->addGoldEffect(coin.getTag(), coin.getGoldValue());
+    gameData->retireProp(coin);
 }
 
 void GameScene::JiGuangGetJinBi() {
     coinsFrozen_ = true;
-    for (const auto& coin : gameData->getCoins()) collectCoin(*coin);
+    for (const CGameGold* coin : gameData->getCoins()) collectCoin(*coin);
     gameData->clearGolds();
 }
 
 void GameScene::clearGolds() {
     propCiTieFinished();
-    for (const auto& coin : gameData->getCoins()) gameLayer->removeGold(coin->tag);
+    for (const CGameGold* coin : gameData->getCoins()) gameLayer->removeGold(coin->getTag());
     gameData->clearGolds();
 }

@@ -136,7 +136,7 @@ void GameScene::transformTargetGrid(float seconds) {
 
 void GameScene::refreshTarget(const Grid* brick) {
     for (Target& target : targets) {
-        if (target.type == brick->gridType) target.count = std::max(target.count - 1, 0);
+        if (target.type == brick->getGridType()) target.count = std::max(target.count - 1, 0);
     }
     refreshTargetLayout();
 }

@@ -21,79 +21,79 @@ constexpr Vec2 kVolley[] = {{0, 1},           {0.5f, kCos30},  {kCos30, 0.5f},  
                             {-kCos30, -0.5f}, {-1, 0},         {-kCos30, 0.5f}, {-0.5f, kCos30}};
 
 void playMovement(const GridBall& monster, int movement) {
-    if (auto* armature = dynamic_cast<Armature*>(monster.node.get())) armature->play(movement);
+    if (auto* armature = dynamic_cast<Armature*>(monster.getNode())) armature->play(movement);
 }
 
 }  // namespace
 
-GridBall* GameScene::addGridBall(Grid* brick) {
-    const int tag = gameLayer->addGridBall(brick->gridType, brick->center);
-    GridBall* ball = gameData->addGridBall(brick, tag, brick->gridType);
+const GridBall* GameScene::addGridBall(const Grid* brick) {
+    const int tag = gameLayer->addGridBall(brick->getGridType(), brick->getCenter());
+    const GridBall* ball = gameData->addGridBall(brick, tag, brick->getGridType());
     bindSprite(*ball, tag);
     return ball;
 }
 
-GridBall* GameScene::addMonsterBall(Vec2 point, BallType kind, int radius) {
+const GridBall* GameScene::addMonsterBall(Vec2 point, BallType kind, int radius) {
     const int tag = gameLayer->addMonster(point, kind);
-    GridBall* monster = gameData->addMonsterBall(point, tag, kind, radius);
+    const GridBall* monster = gameData->addMonsterBall(point, tag, kind, radius);
     bindSprite(*monster, tag);
     return monster;
 }
 
 void GameScene::updateGridBall() {
     if (isPaused || isLaserRunning) return;
-    for (const auto& ball : gameData->getGridBalls()) stepGridBall(*ball);
-    for (const auto& monster : gameData->getMonsters()) stepGridBall(*monster);
+    for (const GridBall* ball : gameData->getGridBalls()) stepGridBall(*ball);
+    for (const GridBall* monster : gameData->getMonsters()) stepGridBall(*monster);
 }
 
-void GameScene::stepGridBall(GridBall& ball) {
-    if (ball.tag <= 0) return;
-    readBody(ball);
-    ball.update();
-    if (!ball.isMonster()) gameLayer->moveGridBall(ball.tag);
-    if (!ball.isDead || !ball.isInUse) return;
+void GameScene::stepGridBall(const GridBall& ball) {
+    if (ball.getTag() <= 0) return;
+    gameData->readBody(ball);
+    gameData->updateBall(ball);
+    if (!ball.isMonster()) gameLayer->moveGridBall(ball.getTag());
+    if (!ball.hasDied() || !ball.isSlotInUse()) return;
 
-    if (ball.ballType == kBallMaoZi) {
+    if (ball.getBallType() == kBallMaoZi) {
         playSound(ManageMusic::soundMaoZiDie);
-        gameLayer->addGridScore(ball.position, ball.killScore);
-        addplayerScores(ball.killScore);
+        gameLayer->addGridScore(ball.getPosition(), ball.getKillScore());
+        addplayerScores(ball.getKillScore());
     }
-    gameLayer->removeGridBall(ball.tag);
-    ball.resetBall();
+    gameLayer->removeGridBall(ball.getTag());
+    gameData->retireBall(ball);
 }
 
 void GameScene::clearGridBalls() {
-    for (const auto& ball : gameData->getGridBalls()) {
-        if (ball->tag > 0) gameLayer->removeBall(ball->tag);
+    for (const GridBall* ball : gameData->getGridBalls()) {
+        if (ball->getTag() > 0) gameLayer->removeBall(ball->getTag());
     }
     gameData->clearGridBalls();
 }
 
-void GameScene::rotationSheJi(GridBall* monster) {
-    if (monster->isActing) return;
-    // The sprite outlives the level, while the monster goes with the controller.
-    auto calmDown = call([watched = Weak<GridBall>(monster)] {
-        if (watched) watched->isActing = false;
+void GameScene::rotationSheJi(const GridBall* monster) {
+    if (monster->isReacting()) return;
+    // The sprite outlives the level, while the monster goes with the controller and its model.
+    auto calmDown = call([model = gameData.get(), watched = Weak<const GridBall>(monster)] {
+        if (watched) model->calmDown(*watched);
     });
-    monster->node->run(sequence(beginReaction(monster), std::move(calmDown)));
+    monster->getNode()->run(sequence(beginReaction(monster), std::move(calmDown)));
 }
 
 /// Starts the monster's animation, and returns what its sprite does until it can react again.
-ActionPtr GameScene::beginReaction(GridBall* monster) {
-    if (monster->ballType == kBallHeiWuShi) {
+ActionPtr GameScene::beginReaction(const GridBall* monster) {
+    if (monster->getBallType() == kBallHeiWuShi) {
         playMovement(*monster, 0);
         return delay(kHeiWuShiSeconds);
     }
-    if (monster->ballType == kBallTaiKongRen) {
+    if (monster->getBallType() == kBallTaiKongRen) {
         playSound(ManageMusic::soundTaikongren);
         playMovement(*monster, 1);
         return delay(kTaiKongRenSeconds);
     }
 
-    gameLayer->rotateGridBall(monster->tag);
+    gameLayer->rotateGridBall(monster->getTag());
     std::vector<ActionPtr> volley;
     for (Vec2 direction : kVolley) {
-        volley.push_back(call([this, turret = Weak<GridBall>(monster), direction] {
+        volley.push_back(call([this, turret = Weak<const GridBall>(monster), direction] {
             if (turret) fireVolleyShot(*turret, direction);
         }));
         volley.push_back(delay(kShotInterval));
@@ -102,12 +102,12 @@ ActionPtr GameScene::beginReaction(GridBall* monster) {
 }
 
 void GameScene::fireVolleyShot(const GridBall& turret, Vec2 direction) {
-    const Vec2 muzzle = turret.position + direction * kMuzzleDistance;
-    ManageBallBullets(muzzle, direction, jisuanRotation(turret.position, muzzle));
+    const Vec2 muzzle = turret.getPosition() + direction * kMuzzleDistance;
+    ManageBallBullets(muzzle, direction, jisuanRotation(turret.getPosition(), muzzle));
 }
 
-Ball* GameScene::ManageBallBullets(Vec2 point, Vec2 direction, float angle) {
-    Ball* bullet = addBallAt(point, kBallTurretBullet);
+const Ball* GameScene::ManageBallBullets(Vec2 point, Vec2 direction, float angle) {
+    const Ball* bullet = addBallAt(point, kBallTurretBullet);
     fireBullet(*bullet, gameLayer->addShootGridBullet(point, angle), direction);
     return bullet;
 }
@@ -122,21 +122,21 @@ float GameScene::jisuanRotation(Vec2 from, Vec2 to) {
 }
 
 void GameScene::pauseGridBall() {
-    for (const auto& monster : gameData->getMonsters()) {
-        if (monster->ballType == kBallLiuLianGuai && !monster->isDead) pauserotationSheJi(*monster);
+    for (const GridBall* monster : gameData->getMonsters()) {
+        if (monster->getBallType() == kBallLiuLianGuai && !monster->hasDied()) pauserotationSheJi(*monster);
     }
 }
 
 void GameScene::resumeGridBall() {
-    for (const auto& monster : gameData->getMonsters()) {
-        if (monster->ballType == kBallLiuLianGuai && !monster->isDead) resumerotationSheJi(*monster);
+    for (const GridBall* monster : gameData->getMonsters()) {
+        if (monster->getBallType() == kBallLiuLianGuai && !monster->hasDied()) resumerotationSheJi(*monster);
     }
 }
 
 void GameScene::pauserotationSheJi(const GridBall& monster) {
-    gameLayer->pauserotateGridBall(monster.tag);
+    gameLayer->pauserotateGridBall(monster.getTag());
 }
 
 void GameScene::resumerotationSheJi(const GridBall& monster) {
-    gameLayer->resumerotateGridBall(monster.tag);
+    gameLayer->resumerotateGridBall(monster.getTag());
 }

@@ -60,14 +60,14 @@ void GameScene::propStopBar() {
 // Extra balls.
 
 void GameScene::propIncreaseBallNum() {
-    const std::vector<Ball*> balls = playerBalls();
+    const std::vector<const Ball*> balls = playerBalls();
     if (balls.empty() || balls.size() > kMostBallsToSplit) return;
 
-    Ball& source = *balls.back();
-    Vec2 first{-source.delta.x, source.delta.y};
+    const Ball& source = *balls.back();
+    Vec2 first{-source.getDelta().x, source.getDelta().y};
     // The mirror image of a ball that runs along an axis would hide behind it.
     if (first.x == 0 || first.y == 0) {
-        source.delta = first.x == 0 ? Vec2{-1, 1} : Vec2{1, -1};
+        gameData->turnBall(source, first.x == 0 ? Vec2{-1, 1} : Vec2{1, -1});
         first = {1, 1};
     }
     for (Vec2 direction : splitDirections(first, hub()->getPropLevel()[kPropExtraBalls - 1])) {
@@ -75,10 +75,10 @@ void GameScene::propIncreaseBallNum() {
     }
 }
 
-Ball* GameScene::addSingleBall(const Ball& from, Vec2 direction) {
-    Ball* ball = addBallAt(from.position, kBallNormal);
-    bindSprite(*ball, gameLayer->addBall(from.position));
-    ball->shoot(kHitNothing, direction);
+const Ball* GameScene::addSingleBall(const Ball& from, Vec2 direction) {
+    const Ball* ball = addBallAt(from.getPosition(), kBallNormal);
+    bindSprite(*ball, gameLayer->addBall(from.getPosition()));
+    gameData->shootBall(*ball, kHitNothing, direction);
     return ball;
 }
 
@@ -95,11 +95,11 @@ void GameScene::propAddBottomLineFinished() {
 // The fire ball.
 
 void GameScene::propFireBall(float seconds) {
-    for (const Ball* ball : playerBalls()) gameLayer->setFireBall(ball->tag, seconds);
+    for (const Ball* ball : playerBalls()) gameLayer->setFireBall(ball->getTag(), seconds);
 }
 
 void GameScene::propFireBallFinished() {
-    for (const Ball* ball : playerBalls()) gameLayer->setBallNormal(ball->tag);
+    for (const Ball* ball : playerBalls()) gameLayer->setBallNormal(ball->getTag());
     gameData->endFireBall();
 }
 
@@ -112,18 +112,17 @@ void GameScene::propStopFireBall() {
 void GameScene::propChangeBallSpeed(bool faster) {
     GameData& model = *gameData;
     if (model.startSpeedChange(faster)) {
-        for (Ball* ball : ballsOnField()) {
-            ball->baseSpeed = ball->ballSpeed;
-            ball->setBallSpeed(ball->baseSpeed * (faster ? kFastBallFactor : kSlowBallFactor));
+        for (const Ball* ball : ballsOnField()) {
+            model.scaleBallSpeed(*ball, faster ? kFastBallFactor : kSlowBallFactor);
         }
     }
     gameLayer->changeBallSpeed(faster ? model.getFastBallTime() : model.getSlowBallTime(), faster);
 }
 
 void GameScene::propChangeBallSpeedFinished() {
-    for (Ball* ball : ballsOnField()) {
-        ball->setBallSpeed(ball->baseSpeed);
-        gameLayer->setBallSpeedNormal(ball->tag);
+    for (const Ball* ball : ballsOnField()) {
+        gameData->restoreBallSpeed(*ball);
+        gameLayer->setBallSpeedNormal(ball->getTag());
     }
     gameData->endSpeedChange();
 }
@@ -152,9 +151,9 @@ void GameScene::propStopChongwuSheji() {
     gameLayer->ChongwuShejiOver();
 }
 
-Ball* GameScene::ManagePetBullets() {
+const Ball* GameScene::ManagePetBullets() {
     const Vec2 pet = gameLayer->getPetArmature()->position();
-    Ball* bullet = addBallAt(pet, kBallPetBullet);
+    const Ball* bullet = addBallAt(pet, kBallPetBullet);
     fireBullet(*bullet, gameLayer->addBullet(pet), {0, 1});
     return bullet;
 }

@@ -155,7 +155,7 @@ void GameScene::initLevel(const StageMapInfo& stage) {
         if (entry[kPresetProp] != kPropNone) presetProps[cell] = entry[kPresetProp];
     }
     initGrids();
-    for (const auto& [cell, id] : presetProps) gameData->getGrids()[cell]->propId = id;
+    for (const auto& [cell, id] : presetProps) gameData->setPresetProp(cell, id);
 }
 
 void GameScene::initGrids() {
@@ -202,20 +202,20 @@ void GameScene::coverFootprint(int cell, int width, int height) {
     }
 }
 
-Grid* GameScene::createGrid(int cell, int width, int height) {
+const Grid* GameScene::createGrid(int cell, int width, int height) {
     const Vec2 center = gameData->getGridShowPosition(cell) + halfOf(width, height);
     const int tag = gameLayer->initSingleGrid(gameData->getGridType()[cell], cell, center);
-    Grid* brick = gameData->initSingleGrid(cell, tag, width, height);
-    if (tag > 0) brick->node = gameLayer->findChild(tag);
+    const Grid* brick = gameData->initSingleGrid(cell, tag, width, height);
+    if (tag > 0) gameData->setSprite(*brick, gameLayer->findChild(tag));
     return brick;
 }
 
 void GameScene::initMoveGrid(int cell, bool horizontal) {
     const Vec2 corner = gameData->getGridShowPosition(cell);
     const int tag = gameLayer->addMoveGrid(corner + halfOf(2, 1));
-    MoveGrid* mover = gameData->addMoveGrid(corner, tag, 1, 1);
-    mover->node = gameLayer->findChild(tag);
-    horizontal ? mover->setLandScape() : mover->setVertical();
+    const MoveGrid* mover = gameData->addMoveGrid(corner, tag, 1, 1);
+    gameData->setSprite(*mover, gameLayer->findChild(tag));
+    gameData->aimMover(*mover, horizontal);
 }
 
 void GameScene::initWormHole() {

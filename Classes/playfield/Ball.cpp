@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "engine/physics/Physics.h"
 #include "level/GameScene.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
@@ -73,10 +74,21 @@ void Ball::controlBarCollision(const ControlBar* bar) {
 }
 
 void Ball::stopBall(const ControlBar* bar) {
-    stopOffsetX = position.x - bar->position.x;
+    stopOffsetX = position.x - bar->getPosition().x;
     isStoped = true;
     lastPosition = position;
     delta = {};
+}
+
+void Ball::bindSprite(int spriteTag, Node* sprite) {
+    tag = spriteTag;
+    node = sprite;
+    isInUse = true;
+}
+
+void Ball::readBody() {
+    position = node->position();
+    delta = node->body()->velocity().normalized();
 }
 
 void Ball::resetBall() {

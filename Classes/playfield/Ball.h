@@ -49,6 +49,56 @@ public:
     /// Frees the slot, which stays in its vector.
     void resetBall();
 
+    // What the controller, the view, the router and the tools read. Only the ball itself, its model and,
+    // in the tests, `GameDataSeam` write these.
+
+    engine::Node* getNode() const { return node.get(); }
+    int getTag() const { return tag; }
+    int getLastHitId() const { return lastHitId; }
+    BallType getBallType() const { return ballType; }
+    bool hasDied() const { return isDead; }
+    bool isSlotInUse() const { return isInUse; }
+    bool isResting() const { return isStoped; }
+    bool isInWormHole() const { return inWormHole; }
+    float getIdleSeconds() const { return idleSeconds; }
+    float getStopOffsetX() const { return stopOffsetX; }
+    float getBallSpeed() const { return ballSpeed; }
+    float getBallExtraSpeed() const { return ballExtraSpeed; }
+    float getBaseSpeed() const { return baseSpeed; }
+    engine::Vec2 getPosition() const { return position; }
+    engine::Vec2 getLastPosition() const { return lastPosition; }
+
+    // What the model does to a ball beside its rules.
+
+    /// The ball takes the sprite with `tag` as its own.
+    void bindSprite(int spriteTag, engine::Node* sprite);
+    /// Its sprite's place and heading, which the physics has moved.
+    void readBody();
+    void countIdle(float dt) { idleSeconds += dt; }
+    void resetIdle() { idleSeconds = 0; }
+    void forgetLastHit() { lastHitId = kHitNothing; }
+    void noteHit(int hitCode) { lastHitId = hitCode; }
+    void markDead() { isDead = true; }
+    void leaveSlot() { isInUse = false; }
+    void setBallType(BallType type) { ballType = type; }
+    void setPlace(engine::Vec2 point) { position = lastPosition = point; }
+    void setHeight(float y) { position.y = y; }
+    void setX(float x) { position.x = x; }
+    void setDirection(engine::Vec2 direction) { delta = direction; }
+    void enterWormHole(engine::Vec2 exit) {
+        position = exit;
+        inWormHole = true;
+    }
+    void leaveWormHole() { inWormHole = false; }
+    /// A speed effect begins: the ball remembers the speed that it ends with.
+    void keepBaseSpeed() { baseSpeed = ballSpeed; }
+    void loseExtraSpeed() { ballExtraSpeed = 0; }
+    void launchFromRest() { isStoped = false; }
+    void rest() { isStoped = true; }
+
+protected:
+    friend struct GameDataSeam;
+
     engine::Ptr<engine::Node> node;
     int tag = -1;
     int lastHitId = kHitNothing;
@@ -71,7 +121,6 @@ public:
     engine::Vec2 lastPosition;
     engine::Vec2 delta;
 
-protected:
     GameLayer& view() const;
 
     GameScene& scene_;

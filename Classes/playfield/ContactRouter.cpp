@@ -24,12 +24,12 @@ bool collides(GameData::Contact answer) {
 /// Here the paddle only aims a ball. Were it solid too, it could press the ball into the wall.
 bool isBesideWall(const Ball& ball) {
     constexpr float kRoom = 40;
-    return ball.position.x < field::left() + kRoom || ball.position.x > field::right() - kRoom;
+    return ball.getPosition().x < field::left() + kRoom || ball.getPosition().x > field::right() - kRoom;
 }
 
 /// Between the end of the paddle and a wall, where it has to let the paddle through.
 bool isCornered(const GridBall& ball, const GameData& model) {
-    return isBesideWall(ball) && std::abs(ball.position.y - model.getBarY()) < ball.ballRadius;
+    return isBesideWall(ball) && std::abs(ball.getPosition().y - model.getBarY()) < ball.getBallRadius();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ ContactRouter::Party ContactRouter::identify(const Body& body) {
         case kBullet: {
             const Party party = among(model_.getBalls(), tagBase::kBall);
             // The rules aim from where the ball touches, not from where the last frame saw it.
-            if (party.exists) model_.getBalls()[party.index]->position = body.node()->position();
+            if (party.exists) model_.touchesAt(party.index, body.node()->position());
             return party;
         }
         default: return {kind};
@@ -80,7 +80,7 @@ bool ContactRouter::routeBall(int ball, Party other) {
     // A wall also launches a ball that rests on the paddle.
     if (other.category == kOuterWall || other.category == kInnerWall) {
         model_.BallAndWorld(ball);
-        view_.addMarginEffect(model_.getBalls()[ball]->position);
+        view_.addMarginEffect(model_.getBalls()[ball]->getPosition());
         return true;
     }
     if (model_.isStopedBall(ball)) return false;

@@ -20,6 +20,10 @@ public:
     /// The way a ball at `point` leaves: the farther from the middle, the flatter.
     engine::Vec2 directionTo(engine::Vec2 point) const;
 
+    engine::Vec2 getPosition() const { return position; }
+    engine::Size getBarSize() const { return barSize; }
+
+private:
     engine::Vec2 position;
     engine::Size barSize;
     float barScale = 1;

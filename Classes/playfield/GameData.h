@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 #include "playfield/ControlBar.h"
@@ -11,6 +12,16 @@
 
 class GameLayer;
 class GameScene;
+
+/// The objects of one kind that the model holds, as others see them: each one is read, and changed only
+/// through the model's operations.
+template <class T>
+auto readOnly(const std::vector<std::unique_ptr<T>>& objects) {
+    return std::views::transform(objects,
+                                 [](const std::unique_ptr<T>& object) -> const T* { return object.get(); });
+}
+template <class T>
+using ReadOnly = decltype(readOnly(std::declval<const std::vector<std::unique_ptr<T>>&>()));
 
 /// The model of one level, owned by its controller: the cells, every ball, brick, monster, moving brick,
 /// falling prop and coin, the paddle, and the power-ups' times and flags. It has no timers: the
@@ -57,18 +68,69 @@ public:
     // Making objects. The caller has made the sprite, and stores its node in the object afterwards.
 
     /// Builds the record of a cell from `gridType`; call it for every cell in order.
-    Grid* initSingleGrid(int cell, int tag, int width, int height);
+    const Grid* initSingleGrid(int cell, int tag, int width, int height);
     /// Puts a block of `width` x `height` hit points into an empty cell.
-    Grid* addBossGrid(int cell, int tag, int width, int height);
-    MoveGrid* addMoveGrid(engine::Vec2 lowerLeft, int tag, int width, int height);
+    const Grid* addBossGrid(int cell, int tag, int width, int height);
+    const MoveGrid* addMoveGrid(engine::Vec2 lowerLeft, int tag, int width, int height);
     /// Replaces all balls with one that waits on the centred paddle.
-    Ball* resetBall();
-    Ball* addDefaultBall();
+    const Ball* resetBall();
+    const Ball* addDefaultBall();
     /// A radius of 0 is the default one, here and below.
-    GridBall* addGridBall(const Grid* brick, int tag, GridType brickType, int radius = 0);
-    GridBall* addMonsterBall(engine::Vec2 point, int tag, BallType kind, int radius = 0);
-    GameProp* createProp(int tag, engine::Vec2 point, int id, engine::Size size = {});
-    CGameGold* createGold(int tag, engine::Vec2 point, GoldType value);
+    const GridBall* addGridBall(const Grid* brick, int tag, GridType brickType, int radius = 0);
+    const GridBall* addMonsterBall(engine::Vec2 point, int tag, BallType kind, int radius = 0);
+    const GameProp* createProp(int tag, engine::Vec2 point, int id, engine::Size size = {});
+    const CGameGold* createGold(int tag, engine::Vec2 point, GoldType value);
+
+    /// Of `type`, at `point`.
+    const Ball* addBallAt(engine::Vec2 point, BallType type);
+
+    // What the controller has the objects do, beside the rules below. Each takes what a getter handed out.
+
+    /// The ball takes the sprite with `tag` as its own.
+    void bindSprite(const Ball& ball, int tag, engine::Node* sprite);
+    void fireBullet(const Ball& bullet, float power, engine::Vec2 direction);
+    void shootBall(const Ball& ball, int hitCode, engine::Vec2 direction);
+    /// The ball takes its place and heading from its body, which the physics has moved.
+    void readBody(const Ball& ball);
+    void countIdle(const Ball& ball, float dt);
+    void turnBall(const Ball& ball, engine::Vec2 direction);
+    /// Its step of the frame.
+    void updateBall(const Ball& ball);
+    void passWormHole(const Ball& ball, engine::Vec2 exit);
+    void leaveWormHole(const Ball& ball);
+    /// Frees its slot, which stays in its vector.
+    void retireBall(const Ball& ball);
+    /// Its sprite is gone, and it no longer counts as on the field.
+    void takeOffField(const Ball& ball);
+    /// A speed effect begins: the ball remembers the speed that it will return to.
+    void scaleBallSpeed(const Ball& ball, float factor);
+    void restoreBallSpeed(const Ball& ball);
+    /// A monster's reaction has run its course.
+    void calmDown(const GridBall& monster);
+    /// A brick has just released `ball`: it flies off away from what broke the brick.
+    void aimGridBall(const GridBall& ball, Ball& hitter);
+
+    void setSprite(const Grid& brick, engine::Node* sprite);
+    void setPresetProp(int cell, int id);
+    /// A brick left standing when the board is cleared.
+    void payOut(const Grid& brick);
+    /// Empties its record and its cell, once its sprite is gone.
+    void retireGrid(const Grid& brick);
+    /// A bomb's blast destroys the brick in `cell`.
+    void blowUp(int cell, engine::Vec2 bombCenter);
+    void aimMover(const MoveGrid& brick, bool horizontal);
+    void turnMover(const MoveGrid& brick, int hitId);
+    /// It turns from a moving brick that it runs into.
+    void turnMoverFrom(const MoveGrid& brick, const MoveGrid& other);
+    void moveMover(const MoveGrid& brick, float dt);
+
+    /// One frame of falling.
+    void dropProp(const GameProp& prop);
+    /// Marks it caught by the paddle, which scores, or missed.
+    void catchProp(const GameProp& prop);
+    void retireProp(const GameProp& prop);
+    void pullCoin(const CGameGold& coin, engine::Vec2 target, float step);
+    void letMagnetHold(const CGameGold& coin, bool pulled);
 
     // Deleting them. Their sprites are the caller's business.
 
@@ -91,11 +153,11 @@ public:
     /// Launches the resting balls.
     void shoot();
     /// Every frame: bounces a flying ball off the safety line, or marks it lost.
-    void checkCollision(Ball* ball);
+    void checkCollision(const Ball* ball);
     void newCheckMethod(Ball* ball);
     void checkBound(Ball* ball, bool xAxis, HitCode line);
     /// Turns a moving brick at the edges of the field.
-    void checkMoveGridBound(MoveGrid* brick);
+    void checkMoveGridBound(const MoveGrid* brick);
 
     // Power-ups.
 
@@ -151,7 +213,9 @@ public:
     Contact MonsterAndGrid(int monster, int cell);
     Contact MonsterAndMonster(int first, int second);
     Contact MonsterAndBar(int monster);
-    bool isStopedBall(int ball) const { return balls[ball]->isStoped; }
+    /// Where the ball of that index touches something, which its body has reached since the frame began.
+    void touchesAt(int ball, engine::Vec2 point) { balls[ball]->setPosition(point); }
+    bool isStopedBall(int ball) const { return balls[ball]->isResting(); }
     /// Sparks, unless the ball hit this same brick last.
     void addGridEffect(const Ball* ball, const Grid* brick);
     void addBulletEffect(const Ball* ball, const Grid* brick);
@@ -187,23 +251,23 @@ public:
     bool isBallWaiting() const { return ballWaiting; }
 
     const std::array<GridType, field::kCells>& getGridType() const { return gridType; }
-    const std::vector<std::unique_ptr<GridBall>>& getMonsters() const { return monsters; }
-    const std::vector<std::unique_ptr<GridBall>>& getGridBalls() const { return gridBalls; }
-    const std::vector<std::unique_ptr<Ball>>& getBalls() const { return balls; }
-    const std::vector<std::unique_ptr<Grid>>& getGrids() const { return grids; }
-    const std::vector<Grid*>& getLiveGrids() const { return liveGrids; }
-    const std::vector<std::unique_ptr<MoveGrid>>& getMoveGrids() const { return moveGrids; }
-    const std::vector<std::unique_ptr<GameProp>>& getProps() const { return props; }
-    const std::vector<std::unique_ptr<CGameGold>>& getCoins() const { return golds; }
+    ReadOnly<GridBall> getMonsters() const { return readOnly(monsters); }
+    ReadOnly<GridBall> getGridBalls() const { return readOnly(gridBalls); }
+    ReadOnly<Ball> getBalls() const { return readOnly(balls); }
+    ReadOnly<Grid> getGrids() const { return readOnly(grids); }
+    const std::vector<const Grid*>& getLiveGrids() const { return liveGrids; }
+    ReadOnly<MoveGrid> getMoveGrids() const { return readOnly(moveGrids); }
+    ReadOnly<GameProp> getProps() const { return readOnly(props); }
+    ReadOnly<CGameGold> getCoins() const { return readOnly(golds); }
     const ControlBar& getBar() const { return *bar; }
 
 private:
     friend struct GameDataSeam;
 
     // Only the model writes the fields below; the others read them through the accessors above and change
-    // them through its operations. The objects that it holds, the paddle and what the vectors hold, change
-    // through their own classes: at the hands of the model, of the controller, which also retires them in
-    // place, and of the router, which copies a ball's position from its body.
+    // them through its operations. The objects that it holds, the paddle and what the vectors hold, keep
+    // their state to themselves as well. The getters hand them out read-only, so that only the model and
+    // the objects' own rules change them: the controller and the router ask the model's operations.
 
     float gridBeginY = field::gridBottom();
     /// Never changes, nor `barY` and `ballRestY`: the model's copies of the field's geometry.
@@ -259,12 +323,19 @@ private:
     /// One record for each cell.
     std::vector<std::unique_ptr<Grid>> grids;
     /// Those of `grids` that were not empty at the start.
-    std::vector<Grid*> liveGrids;
+    std::vector<const Grid*> liveGrids;
     std::vector<std::unique_ptr<MoveGrid>> moveGrids;
     std::vector<std::unique_ptr<GameProp>> props;
     std::vector<std::unique_ptr<CGameGold>> golds;
     /// The view's paddle follows it: the controller moves the sprite to it after each move.
     std::unique_ptr<ControlBar> bar = std::make_unique<ControlBar>();
+
+    /// The model's own, changeable copy of what it handed out.
+    Ball& held(const Ball& ball) const;
+    GridBall& held(const GridBall& ball) const;
+    Grid& held(const Grid& brick) const;
+    MoveGrid& held(const MoveGrid& brick) const;
+    GameProp& held(const GameProp& prop) const;
 
     GameLayer& view() const;
     void centerBar() { bar->setPosition({field::centerX(), barY}); }

@@ -18,40 +18,41 @@ constexpr int kGoldPercentByStars[] = {100, 100, 120, 130};
 }  // namespace
 
 void GameData::controlBarMoveBy(Vec2 offset) {
-    const float inset = bar->barSize.width / 2 - kBarOverhang;
-    const Vec2 wanted = bar->position + offset;
+    const float inset = bar->getBarSize().width / 2 - kBarOverhang;
+    const Vec2 wanted = bar->getPosition() + offset;
     bar->setPosition({std::clamp(wanted.x, field::left() + inset, field::right() - inset), wanted.y});
     for (const auto& ball : balls) {
-        if (!ball->isStoped) continue;
-        const int x = static_cast<int>(bar->position.x + ball->stopOffsetX);
-        view().moveStopBall(ball->tag, x);
+        if (!ball->isResting()) continue;
+        const int x = static_cast<int>(bar->getPosition().x + ball->getStopOffsetX());
+        view().moveStopBall(ball->getTag(), x);
         // A launch may follow before the next frame has copied this back from the sprite.
-        ball->position.x = static_cast<float>(x);
+        ball->setX(static_cast<float>(x));
     }
 }
 
 void GameData::shoot() {
     ballWaiting = false;
     for (const auto& ball : balls) {
-        if (ball->isStoped) launch(*ball);
+        if (ball->isResting()) launch(*ball);
     }
     if (scene_.takePendingFireBall()) setFireBall(kBoughtFireBallTime);
 }
 
 void GameData::launch(Ball& ball) {
-    ball.shoot(kHitBar, bar->directionTo(ball.position));
-    ball.isStoped = false;
+    ball.shoot(kHitBar, bar->directionTo(ball.getPosition()));
+    ball.launchFromRest();
 }
 
-void GameData::checkCollision(Ball* ball) {
-    if (ball->isStoped) return;
+void GameData::checkCollision(const Ball* flying) {
+    Ball* ball = &held(*flying);
+    if (ball->isResting()) return;
     // A head-on meeting with a monster can take all of a ball's speed, and with it its direction.
-    if (ball->delta == Vec2{} && !ball->isBullet()) ball->shoot(kHitNothing, {0, 1});
+    if (ball->getDelta() == Vec2{} && !ball->isBullet()) ball->shoot(kHitNothing, {0, 1});
     newCheckMethod(ball);
 }
 
 void GameData::newCheckMethod(Ball* ball) {
-    const float lowest = ball->position.y - ball->ballRadius;
+    const float lowest = ball->getPosition().y - ball->getBallRadius();
     if (bottomLineOn && lowest <= field::safetyLine()) {
         checkBound(ball, false, kHitSafetyLine);
     } else if (lowest < field::lossLine()) {
@@ -61,19 +62,20 @@ void GameData::newCheckMethod(Ball* ball) {
 
 void GameData::checkBound(Ball* ball, bool xAxis, HitCode line) {
     if (line == kHitBottom) {
-        ball->isDead = true;
-    } else if (!ball->isBullet() && ball->delta.y < 0) {
+        ball->markDead();
+    } else if (!ball->isBullet() && ball->getDelta().y < 0) {
         // The direction decides, not the last hit: a ball that met a wall just after the line is still
         // on it, and must not be turned down again.
-        ball->lastHitId = kHitNothing;
+        ball->forgetLastHit();
         ball->reverse(line, xAxis);
         playSound(ManageMusic::soundZhuangjiBianyuan);
     }
 }
 
-void GameData::checkMoveGridBound(MoveGrid* brick) {
+void GameData::checkMoveGridBound(const MoveGrid* moving) {
+    MoveGrid* brick = &held(*moving);
     const Rect box = brick->Grid::getBoundingBox();
-    if (brick->isLandScape) {
+    if (brick->movesAcross()) {
         if (box.x < field::left()) return brick->setReverse(kHitLeftWall);
         if (box.right() > field::right()) return brick->setReverse(kHitRightWall);
     } else {
@@ -158,7 +160,7 @@ bool GameData::startSpeedChange(bool faster) {
 }
 
 void GameData::endMagnet() {
-    for (const auto& coin : golds) coin->isAttracted = false;
+    for (const auto& coin : golds) coin->setPulled(false);
     magnetOn = false;
 }
 

@@ -17,6 +17,18 @@ int catchScore(int propId) {
 
 }  // namespace
 
+void GameProp::setUp(int spriteTag, Vec2 point, int id, Size size) {
+    tag = spriteTag;
+    propId = id;
+    position = drawPosition = point;
+    if (size != Size{}) propSize = size;
+}
+
+void GameProp::pullToward(Vec2 target, float step) {
+    drawPosition += (target - drawPosition).normalized() * step;
+    position = drawPosition;
+}
+
 void GameProp::propupdate() {
     drawPosition = {position.x, drawPosition.y - fallSpeed * scene_.getTimeScale()};
 }

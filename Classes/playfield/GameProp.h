@@ -19,6 +19,29 @@ public:
     void checkCollision(const ControlBar* bar);
     void resetProp();
 
+    // What the controller, the view and the tools read. Only the prop itself, its model and, in the
+    // tests, `GameDataSeam` write these.
+
+    engine::Vec2 getPosition() const { return position; }
+    engine::Vec2 getDrawPosition() const { return drawPosition; }
+    engine::Size getPropSize() const { return propSize; }
+    int getPropId() const { return propId; }
+    int getTag() const { return tag; }
+    float getFallSpeed() const { return fallSpeed; }
+    bool wasCaught() const { return isCaught; }
+    bool wasMissed() const { return isMissed; }
+    bool isPulled() const { return isAttracted; }
+
+    /// A new one at `point`, for the sprite with `spriteTag`.
+    void setUp(int spriteTag, engine::Vec2 point, int id, engine::Size size);
+    /// The magnet takes hold of it, or lets go.
+    void setPulled(bool pulled) { isAttracted = pulled; }
+    /// One frame of the magnet's pull toward `target`; should the magnet end now, it falls from there.
+    void pullToward(engine::Vec2 target, float step);
+
+protected:
+    friend struct GameDataSeam;
+
     /// Where it started; it falls straight down from there.
     engine::Vec2 position;
     engine::Vec2 drawPosition;
@@ -41,6 +64,12 @@ private:
 class CGameGold : public GameProp {
 public:
     using GameProp::GameProp;
+
+    int getGoldValue() const { return goldValue; }
+    void setGoldValue(int value) { goldValue = value; }
+
+private:
+    friend struct GameDataSeam;
 
     int goldValue = kGold100;
 };

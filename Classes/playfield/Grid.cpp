@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "level/GameScene.h"
+#include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 #include "playfield/GridBall.h"
 
@@ -33,6 +34,21 @@ constexpr int kLastCoinRoll = 5;
 
 }  // namespace
 
+void Grid::place(Vec2 lowerLeft, Size size) {
+    gridWidth = size.width;
+    gridHeight = size.height;
+    origin = lowerLeft;
+    center = lowerLeft + size.center();
+}
+
+void Grid::bringToLife(int spriteTag, int width, int height) {
+    isDead = false;
+    isLive = true;
+    tag = spriteTag;
+    cellsWide = width;
+    cellsHigh = height;
+}
+
 void Grid::setGridType(GridType type) {
     gridType = type;
     if (isGrayType(type)) {
@@ -59,7 +75,7 @@ void Grid::normalgridIsHited(Ball* hitter, bool passThrough) {
         return;
     }
 
-    curHP -= hitter->attackPower;
+    curHP -= hitter->getAttackPower();
     scene_.addplayerScores(gridScore);
     if (curHP <= 0) {
         gridIsDead();
@@ -96,11 +112,11 @@ void Grid::jingridIsHited(Ball* hitter, bool passThrough) {
 }
 
 void Grid::hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps) {
-    const bool smashed = passThrough || hitter->ballType != kBallNormal;
+    const bool smashed = passThrough || hitter->getBallType() != kBallNormal;
     if (smashed) {
         scene_.addplayerScores(gridScore);
     } else {
-        curHP -= hitter->attackPower;
+        curHP -= hitter->getAttackPower();
     }
     if (dropsProps && !smashed) {
         scene_.addProp(this, kPropNone);
@@ -112,9 +128,9 @@ void Grid::hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps) {
 }
 
 void Grid::releaseGridBall(Ball* hitter) {
-    GridBall* released = scene_.addGridBall(this);
-    released->setGridBallDelta(hitter);
-    scene_.getGameLayer()->setGridBallShoot(released->tag, released->delta);
+    const GridBall* released = scene_.addGridBall(this);
+    scene_.getGameData()->aimGridBall(*released, *hitter);
+    scene_.getGameLayer()->setGridBallShoot(released->getTag(), released->getDelta());
 }
 
 void Grid::setVictory() {

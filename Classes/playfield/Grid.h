@@ -37,6 +37,47 @@ public:
     void gridAnimation();
     void resetGrid();
 
+    // What the controller, the view and the tools read. Only the brick itself, its model and, in the
+    // tests, `GameDataSeam` write these.
+
+    engine::Node* getNode() const { return node.get(); }
+    int getPropId() const { return propId; }
+    float getCurHP() const { return curHP; }
+    float getMaxHP() const { return maxHP; }
+    int getTag() const { return tag; }
+    int getGridIndex() const { return gridIndex; }
+    int getCellsWide() const { return cellsWide; }
+    int getCellsHigh() const { return cellsHigh; }
+    bool isMover() const { return isMoveGrid; }
+    bool isGrayBrick() const { return isGray; }
+    bool isCake() const { return isBossGrid; }
+    bool isInPlay() const { return isLive; }
+    bool hasDied() const { return isDead; }
+    engine::Vec2 getCenter() const { return center; }
+    engine::Vec2 getOrigin() const { return origin; }
+    engine::Vec2 getBoomOrigin() const { return boomOrigin; }
+    DEAD_TYPE getDeadType() const { return deadType; }
+    float getGridHeight() const { return gridHeight; }
+    float getGridWidth() const { return gridWidth; }
+    int getGridScore() const { return gridScore; }
+
+    // What the model does to a brick as it builds the level and clears it.
+
+    void setNode(engine::Node* sprite) { node = sprite; }
+    void setPropId(int id) { propId = id; }
+    void setGridIndex(int cell) { gridIndex = cell; }
+    /// Puts it at `lowerLeft`, `size` large.
+    void place(engine::Vec2 lowerLeft, engine::Size size);
+    /// It takes `tag` and `width` x `height` cells, and is in play.
+    void bringToLife(int spriteTag, int width, int height);
+    void makeCake(bool cake) { isBossGrid = cake; }
+    void makeMover() { isMoveGrid = true; }
+    /// The bomb whose blast destroyed it.
+    void blownUpFrom(engine::Vec2 bombCenter) { boomOrigin = bombCenter; }
+
+protected:
+    friend struct GameDataSeam;
+
     engine::Ptr<engine::Node> node;
     /// The prop that the stage hid in this brick.
     int propId = kPropNone;
@@ -63,7 +104,6 @@ public:
     /// Points for each hit, and for each hit point left when it is destroyed at once.
     int gridScore = 100;
 
-protected:
     GameScene& scene_;
 
 private:

@@ -34,6 +34,14 @@ void GridBall::setType(BallType type) {
     }
 }
 
+void GridBall::setUp(Vec2 point, int spriteTag, BallType kind, int radius) {
+    setType(kind);
+    tag = spriteTag;
+    contactId = kContactIdBase + spriteTag;
+    position = lastPosition = point;
+    if (radius != 0) ballRadius = static_cast<float>(radius);
+}
+
 void GridBall::update() {
     if (isStoped) {
         lastPosition = position;
@@ -61,8 +69,9 @@ void GridBall::stayWithinWalls() {
 void GridBall::isOnHited(Ball* hitter) {
     playSound(ManageMusic::soundMaozi);
     if (!isMonster()) {
-        if (hitter->ballType == kBallPetBullet) {
-            isDead = hitter->isDead = true;
+        if (hitter->getBallType() == kBallPetBullet) {
+            isDead = true;
+            hitter->markDead();
         } else if (--hitPoints == 0) {
             isDead = true;
         }
@@ -84,11 +93,11 @@ void GridBall::shoot(int hitId, Vec2 direction) {
 }
 
 void GridBall::setGridBallDelta(Ball* hitter) {
-    const Vec2 towardHitter = (hitter->position - position).normalized();
-    if (hitter->ballType == kBallNormal || hitter->isMonster()) hitter->delta = towardHitter;
+    const Vec2 towardHitter = (hitter->getPosition() - position).normalized();
+    if (hitter->getBallType() == kBallNormal || hitter->isMonster()) hitter->setDirection(towardHitter);
     delta = -towardHitter;
-    shoot(hitter->tag, delta);
-    if (hitter->ballType == kBallPetBullet) hitter->isDead = true;
+    shoot(hitter->getTag(), delta);
+    if (hitter->getBallType() == kBallPetBullet) hitter->markDead();
 }
 
 void GridBall::setBoomedDelta(Vec2 center) {
@@ -112,7 +121,7 @@ void GridBall::controlBarCollision(const ControlBar* bar) {
 bool GridBall::reverseBall(const ControlBar* bar, Vec2 point) {
     const float depth = ballRadius - position.distance(point);
     if (depth < 0) return false;
-    delta = (position - bar->position).normalized();
+    delta = (position - bar->getPosition()).normalized();
     shoot(kHitBar, delta);
     position += delta * depth;
     return true;

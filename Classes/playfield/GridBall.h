@@ -28,6 +28,20 @@ public:
     /// Pushes the ball off a point of the paddle. False when it does not cover that point.
     bool reverseBall(const ControlBar* bar, engine::Vec2 point);
 
+    int getKillScore() const { return killScore; }
+    int getContactId() const { return contactId; }
+    int getHitPoints() const { return hitPoints; }
+    bool isReacting() const { return isActing; }
+    int getHitCount() const { return hitCount; }
+
+    /// Puts a new one of `kind` at `point`, for the sprite with `spriteTag`. A radius of 0 keeps the default.
+    void setUp(engine::Vec2 point, int spriteTag, BallType kind, int radius);
+    /// A monster's reaction has run its course.
+    void calmDown() { isActing = false; }
+
+private:
+    friend struct GameDataSeam;
+
     int killScore = 200;
     int contactId = kContactIdBase;
     int hitPoints = 2;

@@ -16,6 +16,7 @@ void MoveGrid::setVertical() {
 
 void MoveGrid::update(float dt) {
     origin += moveDelta * (dt * moveSpeed * scene_.getTimeScale());
+    center = origin + Size{gridWidth, gridHeight}.center();
 }
 
 Rect MoveGrid::getBoundingBox() const {

@@ -9,7 +9,7 @@ public:
 
     void setLandScape();
     void setVertical();
-    /// Moves `origin`; the controller derives the centre from it.
+    /// Moves `origin`, and the centre with it.
     void update(float dt);
     /// A little smaller than the brick, so that neighbours which only touch do not turn each other.
     engine::Rect getBoundingBox() const;
@@ -19,6 +19,15 @@ public:
     void setReverse(int hitId);
     void setReverseX(int hitId, int direction) { turn(moveDelta.x, hitId, direction); }
     void setReverseY(int hitId, int direction) { turn(moveDelta.y, hitId, direction); }
+
+    bool isMoving() const { return isAct; }
+    bool movesAcross() const { return isLandScape; }
+    int getReverseId() const { return reverseId; }
+    float getMoveSpeed() const { return moveSpeed; }
+    engine::Vec2 getMoveDelta() const { return moveDelta; }
+
+protected:
+    friend struct GameDataSeam;
 
     bool isAct = false;
     bool isLandScape = false;

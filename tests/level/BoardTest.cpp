@@ -22,13 +22,13 @@ TEST_F(Board, IsLaidOutFromTheStageAndSkipsWhatLiesOutside) {
           brick(14, 19, kGridFirstSquare) + brick(7, 7, 28) + brick(8, 7, 99) + brick(15, 3) + brick(3, 20) +
           brick(9, 9, kGridTaiKongRen) + brick(6, 6, kGridNothing));
 
-    EXPECT_EQ(cell(0, 0).node->position(), (model().getGridShowPosition(0, 0) + Vec2{48, 46}));
-    EXPECT_EQ(cell(5, 0).node->position(), (model().getGridShowPosition(5, 0) + Vec2{16, 34}));
-    EXPECT_EQ(cell(5, 0).propId, kPropMagnet);
-    EXPECT_EQ(cell(1, 1).gridType, kGridCovered);
+    EXPECT_EQ(cell(0, 0).getNode()->position(), (model().getGridShowPosition(0, 0) + Vec2{48, 46}));
+    EXPECT_EQ(cell(5, 0).getNode()->position(), (model().getGridShowPosition(5, 0) + Vec2{16, 34}));
+    EXPECT_EQ(cell(5, 0).getPropId(), kPropMagnet);
+    EXPECT_EQ(cell(1, 1).getGridType(), kGridCovered);
     EXPECT_EQ(std::ranges::count_if(model().getGrids(), &Grid::gridIsValid), 3);
     ASSERT_EQ(model().getMonsters().size(), 1u);
-    EXPECT_EQ(model().getMonsters()[0]->ballType, kBallTaiKongRen);
+    EXPECT_EQ(model().getMonsters()[0]->getBallType(), kBallTaiKongRen);
 }
 
 TEST_F(Board, HasWormHolesOnlyAsAPairAndAfterTheLastMovingBrick) {
@@ -46,10 +46,10 @@ TEST_F(Board, AWormHoleSendsABallAcrossOnce) {
     enter(kCornerBrick + brick(2, 4, kGridWormHole) + brick(11, 10, kGridWormHole));
     launchBall();
     Ball& ball = *balls().front();
-    ball.node->setPosition(centerOf(2, 4));
+    ball.getNode()->setPosition(centerOf(2, 4));
     for (int frame = 0; frame < 4; ++frame) {
         game.step();
-        EXPECT_LT(ball.node->position().distance(centerOf(11, 10)), 40) << frame;
+        EXPECT_LT(ball.getNode()->position().distance(centerOf(11, 10)), 40) << frame;
     }
 }
 
@@ -59,9 +59,9 @@ TEST_F(Board, ABallGetsOutOfALoopBetweenWormHolesOrOverSteel) {
         enter(kCornerBrick + trap);
         launchBall();
         Ball& ball = *balls().front();
-        ball.node->setPosition(centerOf(7, 7));
-        view().setBallShoot(ball.tag, {0, 1}, ball.totalSpeed());
-        const auto isOut = [&] { return ball.position.y < field::gridBottom(); };
+        ball.getNode()->setPosition(centerOf(7, 7));
+        view().setBallShoot(ball.getTag(), {0, 1}, ball.totalSpeed());
+        const auto isOut = [&] { return ball.getPosition().y < field::gridBottom(); };
         game.step();
         EXPECT_FALSE(game.runUntil(isOut, 1s)) << "the trap holds at first: " << trap;
         EXPECT_TRUE(game.runUntil(isOut, 20s)) << trap;
@@ -70,10 +70,10 @@ TEST_F(Board, ABallGetsOutOfALoopBetweenWormHolesOrOverSteel) {
 
 TEST_F(Board, AMovingBrickShuttlesBetweenABrickAndTheWall) {
     enter(brick(5, 5) + brick(2, 5, kGridMoverAcross));
-    MoveGrid& mover = *model().getMoveGrids().front();
-    mover.isAct = true;
+    const MoveGrid& mover = *model().getMoveGrids().front();
+    GameDataSeam::startMoving(GameDataSeam::held(model(), mover));
     std::vector<float> path;
-    game.runUntil([&] { return path.push_back(mover.node->x()), false; }, 8s);
+    game.runUntil([&] { return path.push_back(mover.getNode()->x()), false; }, 8s);
     EXPECT_NEAR(std::ranges::min(path), 32, 2);
     EXPECT_NEAR(std::ranges::max(path), 5 * 32 - 32, 2);
     EXPECT_LT(path.back(), 120) << "it has turned back";
@@ -145,10 +145,10 @@ TEST_F(Board, TheStarBarMeasuresTheScoreAgainstTheNextStar) {
 
 TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
     enter(kCornerBrick + brick(7, 10, kGridLiuLianGuai));
-    GridBall& turret = *model().getMonsters().front();
+    const GridBall& turret = *model().getMonsters().front();
     const auto provoke = [&] {
         level().rotationSheJi(&turret);
-        turret.isActing = true;
+        GameDataSeam::beReacting(GameDataSeam::held(model(), turret));
     };
     const auto shots = [this] { return game.audio.timesPlayed(ManageMusic::soundZidan); };
     provoke();
@@ -159,7 +159,7 @@ TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
     EXPECT_EQ(shots(), 4);
 
     tapButton(PauseLayer::kContinueButtonTag);
-    EXPECT_TRUE(game.runUntil([&] { return !turret.isActing; }));
+    EXPECT_TRUE(game.runUntil([&] { return !turret.isReacting(); }));
     EXPECT_EQ(shots(), 12);
 
     provoke();
@@ -172,20 +172,20 @@ TEST_F(Board, TheTurretsVolleyWaitsOutAPauseAndEndsWithTheLevel) {
 
 TEST_F(Board, TheTurretFiresRoundTheClockFromTheTop) {
     enter(kCornerBrick + brick(7, 10, kGridLiuLianGuai));
-    GridBall& turret = *model().getMonsters().front();
+    const GridBall& turret = *model().getMonsters().front();
     level().rotationSheJi(&turret);
     for (std::size_t shot = 0; shot < 12; ++shot) {
         // The player's ball comes first in the list.
         ASSERT_TRUE(game.runUntil([=] { return model().getBalls().size() == shot + 2; }, 300ms)) << shot;
         const Vec2 heading = Affine::place({}, 30 * static_cast<float>(shot), {1, 1}).apply(Vec2{0, 1});
-        const Vec2 away = model().getBalls().back()->node->position() - turret.position;
+        const Vec2 away = model().getBalls().back()->getNode()->position() - turret.getPosition();
         EXPECT_LT(away.normalized().distance(heading), 0.01f) << shot;
     }
 }
 
 TEST_F(Board, OnlyAMaoZiScoresWhenItDies) {
     enter(brick(3, 5, kGridMaoZi) + brick(9, 5, kGridCcd));
-    for (int column : {3, 9}) level().addGridBall(&cell(column, 5))->isDead = true;
+    for (int column : {3, 9}) GameDataSeam::held(model(), *level().addGridBall(&cell(column, 5))).markDead();
     game.step(2);
     EXPECT_EQ(level().getScore(), 200);
     EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundMaoZiDie), 1);

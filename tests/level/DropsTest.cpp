@@ -8,13 +8,13 @@ namespace {
 
 class Drops : public LevelTest {
 protected:
-    static CGameGold& dropCoin(Vec2 fromPaddle) {
+    static const CGameGold& dropCoin(Vec2 fromPaddle) {
         Grid source(level());
-        source.center = model().getBar().position + fromPaddle;
+        GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition() + fromPaddle);
         level().addGold(&source);
         return *model().getCoins().back();
     }
-    static float barWidth() { return model().getBar().barSize.width; }
+    static float barWidth() { return model().getBar().getBarSize().width; }
 };
 
 TEST_F(Drops, ABrickDropsWhatIsAskedItsPresetAnUnlockedPropOrACoin) {
@@ -30,7 +30,7 @@ TEST_F(Drops, ABrickDropsWhatIsAskedItsPresetAnUnlockedPropOrACoin) {
     for (const Case& drop : cases) {
         enter(brick(3, 9, kGridRed, drop.preset), 1, {{"PropIsCanUse_18", drop.unlocked}});
         level().addProp(&cell(3, 9), drop.asked);
-        EXPECT_EQ(model().getProps().empty() ? kPropNone : model().getProps()[0]->propId, drop.dropped);
+        EXPECT_EQ(model().getProps().empty() ? kPropNone : model().getProps()[0]->getPropId(), drop.dropped);
         EXPECT_EQ(model().getCoins().size(), drop.dropped == kPropNone ? 1u : 0u);
     }
 }
@@ -51,7 +51,7 @@ TEST_F(Drops, ALevelDropsAsManyCoinsAsItsNumberAndCountsThoseCaught) {
     enter(kCornerBrick, 3);
     for (float x : {0, 200, 20, 0}) dropCoin({x, 100});
     dropOnPaddle(kPropMagnet);
-    model().getProps()[0]->position.x += 200;
+    GameDataSeam::shiftSpawn(GameDataSeam::held(model(), *model().getProps()[0]), 200);
     game.runFor(4s);
     EXPECT_EQ(level().getLevelGold(), 200);
     EXPECT_EQ(level().getScore(), 0);
@@ -63,7 +63,8 @@ TEST_F(Drops, LevelOnesFirstShotBreaksTheBrickThatDropsItsOnlyCoinOntoThePaddle)
     // down the way the ball went up, while every prop is still locked.
     game.launchIntoLevel(1, {});
     const auto deadBricks = [] {
-        return std::ranges::count_if(model().getLiveGrids(), [](const Grid* grid) { return grid->isDead; });
+        return std::ranges::count_if(model().getLiveGrids(),
+                                     [](const Grid* grid) { return grid->hasDied(); });
     };
     launchBall();
     ASSERT_TRUE(game.runUntil([&] { return deadBricks() > 0; }, 5s));
@@ -79,23 +80,23 @@ TEST_F(Drops, TheMagnetPullsCoinsInRangeAndLetsThemFallWhereTheyAre) {
     const CGameGold& near = dropCoin({144, 192});
     const CGameGold& far = dropCoin({156, 208});
     game.step();
-    EXPECT_TRUE(near.isAttracted);
-    EXPECT_FALSE(far.isAttracted);
+    EXPECT_TRUE(near.isPulled());
+    EXPECT_FALSE(far.isPulled());
 
     view().CiTieOver();
-    const Vec2 released = near.drawPosition;
+    const Vec2 released = near.getDrawPosition();
     game.step();
-    EXPECT_EQ(near.drawPosition, (released - Vec2{0, 3}));
+    EXPECT_EQ(near.getDrawPosition(), (released - Vec2{0, 3}));
 }
 
 TEST_F(Drops, ChocolateFreezesThePaddleForASecond) {
     enter(kCornerBrick);
     catchProp(kPropChocolate);
     game.drag(kThumb, kThumb + Vec2{50, 0});
-    EXPECT_EQ(model().getBar().position.x, 240);
+    EXPECT_EQ(model().getBar().getPosition().x, 240);
     game.runFor(1s);
     game.drag(kThumb, kThumb + Vec2{50, 0});
-    EXPECT_GT(model().getBar().position.x, 280);
+    EXPECT_GT(model().getBar().getPosition().x, 280);
 }
 
 TEST_F(Drops, StrawberryBombsTakeLivesAndTheLastOneEndsTheFrame) {
@@ -135,7 +136,7 @@ TEST_F(Drops, PowerUpsCancelEachOtherByTheRules) {
         level().propStopChangeBallSpeed();
         for (int id : rule.caught) catchProp(id);
         EXPECT_FLOAT_EQ(barWidth(), rule.width);
-        EXPECT_EQ(balls().front()->ballSpeed, rule.speed);
+        EXPECT_EQ(balls().front()->getBallSpeed(), rule.speed);
         EXPECT_EQ(model().isStickyBarOn(), rule.sticky);
         EXPECT_EQ(model().isFireBallOn(), rule.fire);
     }
@@ -151,16 +152,16 @@ TEST_F(Drops, TimedPowerUpsRunOut) {
     EXPECT_EQ(running(), 5);
     EXPECT_TRUE(game.runUntil([&] { return running() == 0; }));
     EXPECT_EQ(barWidth(), 130);
-    EXPECT_EQ(balls().front()->ballSpeed, 400);
+    EXPECT_EQ(balls().front()->getBallSpeed(), 400);
 }
 
 TEST_F(Drops, ExtraBallsFanOutByUpgradeLevelUntilThereAreMoreThanTen) {
     enter(kCornerBrick, 1, {{"propLevel_2", 3}});
     launchBall();
-    balls().front()->delta = {0.6f, 0.8f};
+    balls().front()->setDirection({0.6f, 0.8f});
     level().propIncreaseBallNum();
     std::vector<Vec2> directions;
-    for (const Ball* ball : balls()) directions.push_back(ball->delta);
+    for (const Ball* ball : balls()) directions.push_back(ball->getDelta());
     EXPECT_EQ(directions, (std::vector<Vec2>{{0.6f, 0.8f}, {-0.6f, 0.8f}, {0.6f, 0.8f}, {-0.6f, -0.8f}}));
 
     for (std::size_t expected : {7, 10, 13, 13}) {
@@ -177,7 +178,7 @@ TEST_F(Drops, ALifeGoesWithTheLastBallAndBulletsDoNotCount) {
     catchProp(kPropPetShooting);
     for (int livesLeft : {3, 2}) {
         ASSERT_FALSE(balls(kBallPetBullet).empty());
-        balls().front()->isDead = true;
+        balls().front()->markDead();
         game.step(2);
         EXPECT_EQ(level().getLives(), livesLeft);
     }
@@ -189,8 +190,8 @@ TEST_F(Drops, ThePetBreaksBricksWhileTheBallWaitsOnAMovingPaddle) {
     catchProp(kPropPetShooting);
     game.drag(kThumb, kThumb + Vec2{12, 0}, 100ms);
     ASSERT_FALSE(balls(kBallPetBullet).empty());
-    EXPECT_GT(balls(kBallPetBullet).front()->delta.y, 0.9f);
-    EXPECT_TRUE(game.runUntil([] { return cell(4, 0).curHP < 3; }, 2s));
+    EXPECT_GT(balls(kBallPetBullet).front()->getDelta().y, 0.9f);
+    EXPECT_TRUE(game.runUntil([] { return cell(4, 0).getCurHP() < 3; }, 2s));
     EXPECT_TRUE(model().isBallWaiting());
 }
 

@@ -71,11 +71,11 @@ TEST_F(LevelStart, BoostsArePaidForAndTakenIntoTheLevel) {
     // The long paddle lasts the whole level.
     catchProp(kPropShortBar);
     catchProp(kPropMagnet);
-    EXPECT_EQ(model().getBar().barSize.width, 195);
-    balls().front()->isDead = true;
+    EXPECT_EQ(model().getBar().getBarSize().width, 195);
+    balls().front()->markDead();
     game.step(2);
     EXPECT_EQ(level().getLives(), 2);
-    EXPECT_EQ(model().getBar().barSize.width, 195);
+    EXPECT_EQ(model().getBar().getBarSize().width, 195);
 }
 
 TEST_F(LevelStart, ThePaymentIsOnTheDiskBeforeTheLevelShows) {

@@ -12,6 +12,7 @@
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameDataSeam.h"
 #include "tests/support/GameLayerSeam.h"
 
 /// One entry of a stage's brick list.
@@ -29,14 +30,16 @@ protected:
     static GameData& model() { return *level().getGameData(); }
     static GameLayer& view() { return *level().getGameLayer(); }
     static Grid& cell(int column, int row) {
-        return *model().getGrids()[GameData::getGridIndex(column, row)];
+        return GameDataSeam::held(model(), *model().getGrids()[GameData::getGridIndex(column, row)]);
     }
 
     /// Those on the field.
     static std::vector<Ball*> balls(BallType type = kBallNormal) {
         std::vector<Ball*> found;
-        for (const auto& ball : model().getBalls()) {
-            if (ball->tag >= 0 && ball->isInUse && ball->ballType == type) found.push_back(ball.get());
+        for (const Ball* ball : model().getBalls()) {
+            if (ball->getTag() >= 0 && ball->isSlotInUse() && ball->getBallType() == type) {
+                found.push_back(&GameDataSeam::held(model(), *ball));
+            }
         }
         return found;
     }
@@ -85,9 +88,9 @@ protected:
         game.press(finger);
         const auto steer = [&] {
             if (balls().empty()) return;
-            const float ballX = balls().front()->position.x;
+            const float ballX = balls().front()->getPosition().x;
             const float away = ballX < field::centerX() ? field::right() : field::left();
-            finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().getBar().position.x) / 2;
+            finger.x += ((aim == Aim::Catch ? ballX + 15 : away) - model().getBar().getPosition().x) / 2;
             if (finger.x < 0 || finger.x > hub()->getVisibleSize().width) {
                 // At the edge of the screen, a player lifts the finger and puts it down again.
                 game.release();
@@ -109,7 +112,7 @@ protected:
     /// Makes a prop appear on the paddle, which catches it in the next frame.
     static void dropOnPaddle(int id) {
         Grid source(level());
-        source.center = model().getBar().position;
+        GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition());
         level().addProp(&source, id);
     }
 

@@ -39,7 +39,7 @@ TEST_F(Pause, HoldsBallAndClockAndContinuesAtNormalSpeed) {
     game.tap(kThumb);
     ASSERT_TRUE(game.runUntil([] { return level().getTimeScale() < 1; }));
     pressPause();
-    const Node& ball = *balls().front()->node;
+    const Node& ball = *balls().front()->getNode();
     const Vec2 place = ball.position();
     const int seconds = level().getRemainingTime();
     game.runFor(3s);

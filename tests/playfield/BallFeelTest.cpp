@@ -19,17 +19,17 @@ protected:
     }
 
     static void makeBricksLast() {
-        for (Grid* live : model().getLiveGrids()) live->setCurHP(1'000'000);
+        for (Grid* live : GameDataSeam::held(model(), model().getLiveGrids())) live->setCurHP(1'000'000);
     }
 
     static float depthIn(const Rect& box) {
-        const Vec2 center = ball().node->position();
+        const Vec2 center = ball().getNode()->position();
         const Vec2 nearest{std::clamp(center.x, box.x, box.right()), std::clamp(center.y, box.y, box.top())};
         return field::kBallRadius - center.distance(nearest);
     }
 
     static testing::AssertionResult ballIsSound(float skin = kSkin) {
-        const Vec2 center = ball().node->position();
+        const Vec2 center = ball().getNode()->position();
         const auto failure = [&] {
             return testing::AssertionFailure() << center.x << ", " << center.y << ": ";
         };
@@ -117,7 +117,7 @@ TEST_P(BallFeelOnAScreen, AtTopSpeedItStaysOutOfWallsAndBricksAndNeverStops) {
         for (int frame = 0; frame < 600; ++frame) {
             game.step();
             ASSERT_TRUE(ballIsSound()) << "shot " << shot << ", frame " << frame;
-            ASSERT_GT(ball().node->y(), brick(0, 0).center.y);
+            ASSERT_GT(ball().getNode()->y(), brick(0, 0).getCenter().y);
         }
     }
 }
@@ -130,7 +130,8 @@ TEST_P(BallFeelOnAScreen, MonstersAndMovingBricksCannotPressItIntoAnything) {
     for (int frame = 0; frame < 30000; ++frame) {
         game.step();
         ASSERT_TRUE(ballIsSound(5)) << frame;
-        ASSERT_TRUE(ball().node->y() > brick(0, 0).center.y && ball().node->y() < brick(0, 8).center.y)
+        ASSERT_TRUE(ball().getNode()->y() > brick(0, 0).getCenter().y &&
+                    ball().getNode()->y() < brick(0, 8).getCenter().y)
             << frame;
     }
 }
@@ -140,13 +141,13 @@ TEST_P(BallFeelOnAScreen, ThePaddleReturnsEveryBallThatLandsOnIt) {
     for (int shot = 0; shot < 600; ++shot) {
         const float angle = radians(random.between(-70, 70));
         const Vec2 direction{std::sin(angle), -std::cos(angle)};
-        const Vec2 contact = model().getBar().position + Vec2{random.between(-55, 55), 18};
+        const Vec2 contact = model().getBar().getPosition() + Vec2{random.between(-55, 55), 18};
         throwBall(contact - direction * random.between(30, 40), direction, random.between(300, 600));
         // Some balls arrive while the paddle dips under another.
         if (shot % 3 == 0) view().addBarEffect(false, -1);
         game.step(16);
         ASSERT_GT(velocityOf(ball()).y, 0) << shot;
-        ASSERT_GT(ball().node->y(), model().getBarY()) << shot;
+        ASSERT_GT(ball().getNode()->y(), model().getBarY()) << shot;
     }
 }
 
@@ -159,7 +160,7 @@ TEST_P(BallFeelOnAScreen, ShovedIntoAWallByThePaddleItGetsAway) {
         throwBall(
             {field::centerX() + side * random.between(190, 219), model().getBarY() + random.between(-8, 30)},
             {random.between(-1, 1), -1}, random.between(200, 600));
-        const auto isAway = [&] { return std::abs(ball().node->y() - model().getBarY()) > 45; };
+        const auto isAway = [&] { return std::abs(ball().getNode()->y() - model().getBarY()) > 45; };
         for (int frame = 0; !isAway(); ++frame) {
             scene().controlBarMoveBy({shove, 0});
             game.step();
@@ -172,32 +173,32 @@ TEST_P(BallFeelOnAScreen, ShovedIntoAWallByThePaddleItGetsAway) {
 TEST_F(BallFeel, ThePaddleCannotPressAMonsterIntoAWall) {
     // The shots take 1200 s, and the clock must not end the level first.
     playExactly(brickAt(7, 5, kGridHeiWuShi) + brickAt(14, 19, kGridGreen), 1, {}, 1500);
-    GridBall& monster = *model().getMonsters().front();
+    const GridBall& monster = *model().getMonsters().front();
     for (int shot = 0; shot < 600; ++shot) {
         const float side = shot % 2 == 0 ? 1 : -1;
         const float shove = side * random.between(2, 60);
         moveBarTo(240);
-        ball().stopOffsetX = -side * 60;  // Or the wall would launch it.
+        GameDataSeam::restAt(ball(), -side * 60);  // Or the wall would launch it.
         send(monster, {240 + side * random.between(150, 212), model().getBarY() + random.between(-15, 25)},
              anyDirection() * random.between(0, 40));
         for (int frame = 0; frame < 120; ++frame) {
             game.step();
             scene().controlBarMoveBy({shove, 0});
-            ASSERT_LT(std::abs(monster.node->x() - 240), 230) << "shot " << shot << ", frame " << frame;
+            ASSERT_LT(std::abs(monster.getNode()->x() - 240), 230) << "shot " << shot << ", frame " << frame;
         }
     }
 }
 
 TEST_F(BallFeel, AMovingBrickCannotPressAMonsterIntoAWall) {
     play(brickAt(7, 10, kGridHeiWuShi) + brickAt(3, 5, kGridMoverAcross));
-    GridBall& monster = *model().getMonsters().front();
-    MoveGrid& mover = *model().getMoveGrids().front();
+    const GridBall& monster = *model().getMonsters().front();
+    const MoveGrid& mover = *model().getMoveGrids().front();
     for (int frame = 0; frame < 30000; ++frame) {
-        if (mover.moveDelta.x < 0 && std::abs(mover.center.x - 110) < 1)
-            send(monster, mover.center + Vec2{-55, random.between(-8, 8)}, {});
-        mover.isAct = true;
+        if (mover.getMoveDelta().x < 0 && std::abs(mover.getCenter().x - 110) < 1)
+            send(monster, mover.getCenter() + Vec2{-55, random.between(-8, 8)}, {});
+        GameDataSeam::startMoving(GameDataSeam::held(model(), mover));
         game.step();
-        ASSERT_GT(monster.node->x(), field::kWallInset + 2) << frame;
+        ASSERT_GT(monster.getNode()->x(), field::kWallInset + 2) << frame;
     }
 }
 
@@ -211,7 +212,7 @@ TEST_F(BallFeel, APaddleSweptIntoAFallingBallLiftsIt) {
         moveBarTo(random.between(186, 294));
         game.step(14);
         ASSERT_GT(velocityOf(ball()).y, 0) << shot;
-        ASSERT_GT(ball().node->y(), model().getBarY()) << shot;
+        ASSERT_GT(ball().getNode()->y(), model().getBarY()) << shot;
     }
 }
 
@@ -219,7 +220,7 @@ TEST_F(BallFeel, ABallThatComesStraightBackIsBouncedAgain) {
     play();
     throwBall({260, 200}, {0, -1});
     game.step(20);
-    ASSERT_EQ(ball().lastHitId, kHitBar);
+    ASSERT_EQ(ball().getLastHitId(), kHitBar);
     send(ball(), {260, 200}, {0, -400});
     game.step(20);
     EXPECT_GT(velocityOf(ball()).y, 0);
@@ -233,8 +234,9 @@ TEST_F(BallFeel, TheSafetyLineLosesNoBallEvenInACornerOrUnderThePaddle) {
         moveBarTo(random.between(0, 480));
         const float x = shot % 3 == 0 ? random.between(21, 459) : shot % 3 == 1 ? 25.0f : 455.0f;
         throwBall({x, random.between(93, 110)}, {random.between(-2, 2), -1}, random.between(200, 600));
-        ASSERT_TRUE(game.runUntil([] { return !ball().node || ball().node->y() > 200; }, 20s)) << shot;
-        ASSERT_FALSE(ball().isDead) << shot;
+        ASSERT_TRUE(game.runUntil([] { return !ball().getNode() || ball().getNode()->y() > 200; }, 20s))
+            << shot;
+        ASSERT_FALSE(ball().hasDied()) << shot;
     }
 }
 
@@ -242,7 +244,7 @@ TEST_F(BallFeel, NoLevelPathLastsForEver) {
     play();
     for (float heading : {-1.0f, 1.0f}) {
         throwBall({240, 220}, {heading, 0});
-        EXPECT_TRUE(game.runUntil([] { return ball().node->y() > 300; }, 3s));
+        EXPECT_TRUE(game.runUntil([] { return ball().getNode()->y() > 300; }, 3s));
     }
 }
 
@@ -283,20 +285,20 @@ TEST_F(BallFeel, TheStickyPaddleHoldsCarriesAndReleasesABallAgainAndAgain) {
         const float side = round % 2 == 0 ? 1 : -1;
         moveBarTo(240);
         send(ball(), {240 + side * random.between(35, 60), 200}, {0, -400});
-        if (round == 0) throwBall(ball().node->position(), {0, -1});
+        if (round == 0) throwBall(ball().getNode()->position(), {0, -1});
         game.step(20);
-        ASSERT_TRUE(ball().isStoped) << round;
-        ASSERT_NEAR(ball().node->y(), model().getBallRestY(), 0.01f);
+        ASSERT_TRUE(ball().isResting()) << round;
+        ASSERT_NEAR(ball().getNode()->y(), model().getBallRestY(), 0.01f);
 
         // Carried into a wall it is launched; elsewhere it waits for a tap.
         const bool intoWall = round % 4 < 2;
         moveBarTo(240 + side * (intoWall ? 240 : 50));
         game.step(3);
-        ASSERT_EQ(ball().isStoped, !intoWall) << round;
+        ASSERT_EQ(ball().isResting(), !intoWall) << round;
         model().shoot();
         game.step(20);
         ASSERT_TRUE(ballIsSound()) << round;
-        ASSERT_GT(ball().node->y(), model().getBallRestY() + 20) << round;
+        ASSERT_GT(ball().getNode()->y(), model().getBallRestY() + 20) << round;
     }
 }
 

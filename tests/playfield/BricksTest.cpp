@@ -51,7 +51,7 @@ TEST_F(Bricks, TakeHitsByTheirTypeAndTheHitter) {
         model().clearGolds();
         ball().setAttackPower(cases[i].hitter == kBullet ? 0.5f : 1);
         int hits = 0;
-        for (; !hit.isDead && hits < 100; ++hits) hit.gridIsHited(&ball(), cases[i].hitter == kFire);
+        for (; !hit.hasDied() && hits < 100; ++hits) hit.gridIsHited(&ball(), cases[i].hitter == kFire);
         hit.gridIsHited(&ball(), true);
         EXPECT_EQ(hits, cases[i].hits);
         EXPECT_EQ(scene().getScore(), cases[i].score);
@@ -92,7 +92,7 @@ TEST_F(Bricks, TheFirstToDieShowsOffTheLevelsPowerUpAndTheNextItsOwn) {
         GameSceneSeam::awaitFirstDropOf(scene(), level);
         for (int expected : {prop, int{kPropShortBar}}) {
             brick(0, 0).gridIsDead();
-            EXPECT_EQ(model().getProps().back()->propId, expected) << level;
+            EXPECT_EQ(model().getProps().back()->getPropId(), expected) << level;
         }
     }
 }
@@ -105,15 +105,15 @@ TEST_F(Bricks, ACakeLosesItsToppingsAsItIsHit) {
         cake.gridIsHited(&ball(), false);
         std::string shown;
         for (const char* name : {"1", "2", "3", "4"})
-            shown += cake.node->findChild(name)->isVisible() ? name : "";
-        EXPECT_EQ(shown, toppings) << cake.curHP;
+            shown += cake.getNode()->findChild(name)->isVisible() ? name : "";
+        EXPECT_EQ(shown, toppings) << cake.getCurHP();
     }
 }
 
 TEST_F(Bricks, ACakeHoldsStillWithItsFaceAndWincesOnlyWhenHit) {
     play(brickAt(6, 5, kGridFirstCake));
     Grid& cake = brick(6, 5);
-    const Node& body = *cake.node;
+    const Node& body = *cake.getNode();
     const auto* face = body.findChild<Sprite>(body.tag());
     ASSERT_NE(face, nullptr);
     const auto look = [face] { return face->picture().name; };
@@ -140,8 +140,8 @@ TEST_F(Bricks, ACakeHoldsStillWithItsFaceAndWincesOnlyWhenHit) {
 TEST_F(Bricks, ABombTakesItsNeighboursAMomentLater) {
     play(brickAt(5, 5, kGridBomb) + brickAt(6, 6, kGridGray) + brickAt(7, 5, kGridRed));
     brick(5, 5).gridIsHited(&ball(), false);
-    EXPECT_NEAR(timeUntil([] { return brick(6, 6).isDead; }), 0.2f, 0.02f);
-    EXPECT_FALSE(brick(7, 5).isDead);
+    EXPECT_NEAR(timeUntil([] { return brick(6, 6).hasDied(); }), 0.2f, 0.02f);
+    EXPECT_FALSE(brick(7, 5).hasDied());
 }
 
 TEST_F(Bricks, ABombThatWinsTheLevelBoomsButTouchesNoDeletedBrick) {
@@ -162,7 +162,8 @@ TEST_P(BricksOnAScreen, MovingOnesTurnOnceAtEachEdgeOfTheGrid) {
     play(brickAt(1, 5, kGridMoverAcross) + brickAt(5, 17, kGridMoverUpDown));
     Rect across = model().getMoveGrids()[0]->Grid::getBoundingBox();
     Rect upDown = model().getMoveGrids()[1]->Grid::getBoundingBox();
-    for (const auto& mover : model().getMoveGrids()) mover->setAct(ball().tag);
+    for (const MoveGrid* mover : model().getMoveGrids())
+        GameDataSeam::held(model(), *mover).setAct(ball().getTag());
     for (int frame = 0; frame < 700; ++frame) {
         game.step();
         across = across.united(model().getMoveGrids()[0]->Grid::getBoundingBox());
@@ -176,10 +177,10 @@ TEST_P(BricksOnAScreen, MovingOnesTurnOnceAtEachEdgeOfTheGrid) {
 TEST_F(Bricks, HangFromTheTopOfATallScreenWhileThePaddleStaysInTheDesignBox) {
     game.framePixels = {480, 960};
     play(brickAt(0, 0, kGridBig));
-    EXPECT_THAT(brick(0, 0).center, IsNear(Vec2{48, 410 + 46}, 0.01f));
+    EXPECT_THAT(brick(0, 0).getCenter(), IsNear(Vec2{48, 410 + 46}, 0.01f));
     EXPECT_NEAR(brick(14, 19).getBoundingBox().top(), 870, 0.01f);
     EXPECT_EQ(model().getWithinGridIndex({479, 869}), 299);
-    EXPECT_THAT(ball().node->position(), IsNear(Vec2{240, 236.88f}, 0.01f));
+    EXPECT_THAT(ball().getNode()->position(), IsNear(Vec2{240, 236.88f}, 0.01f));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         moveBarTo(100);
     }
 
-    static Ball* make(Thing thing, Vec2 at) {
+    static const Ball* make(Thing thing, Vec2 at) {
         switch (thing) {
             case Thing::Monster: return scene().addMonsterBall(at, kBallHeiWuShi, 17);
             case Thing::Bullet: return makeBall(kBallPetBullet, view().addBullet(at));
@@ -33,19 +33,17 @@ protected:
         }
     }
 
-    static Ball* makeBall(BallType type, int tag) {
-        Ball* made = model().addDefaultBall();
-        made->ballType = type;
-        made->attackPower = made->isBullet() ? 0.5f : 1;
-        made->tag = tag;
-        made->node = view().findChild(tag);
-        return made;
+    static const Ball* makeBall(BallType type, int tag) {
+        Ball& made = GameDataSeam::held(model(), *model().addDefaultBall());
+        made.setBallType(type);
+        made.setAttackPower(made.isBullet() ? 0.5f : 1);
+        made.bindSprite(tag, view().findChild(tag));
+        return &made;
     }
 
-    static Ball* release(GridType type, Vec2 at) {
+    static const Ball* release(GridType type, Vec2 at) {
         Grid source(scene());
-        source.gridType = type;
-        source.center = at;
+        GameDataSeam::makeBrick(source, type, at);
         return scene().addGridBall(&source);
     }
 };
@@ -68,28 +66,28 @@ TEST_P(PairOfBodies, MeetsByItsRule) {
     Vec2 place = kMeetingPlace;
     Vec2 heading{0, 1};
     if (pair.target == Thing::Wall) place = {8, 400}, heading = Vec2{-3, 1}.normalized();
-    if (pair.target == Thing::Bar) place = model().getBar().position + Vec2{45, 0}, heading = {0, -1};
-    Ball* target = make(pair.target, place);
+    if (pair.target == Thing::Bar) place = model().getBar().getPosition() + Vec2{45, 0}, heading = {0, -1};
+    const Ball* target = make(pair.target, place);
     // Balls and bullets do not stand still, so these two meet head on.
-    if (target && target->ballType <= kBallPetBullet) send(*target, place, -heading * 200);
-    Ball* mover = make(pair.mover, place - heading * 60);
+    if (target && target->getBallType() <= kBallPetBullet) send(*target, place, -heading * 200);
+    const Ball* mover = make(pair.mover, place - heading * 60);
     send(*mover, place - heading * 60, heading * 200);
 
     Fate fate = Fate::PassesThrough;
     const bool isDecided = game.runUntil(
         [&] {
-            if (mover->isDead) return fate = Fate::Dies, true;
+            if (mover->hasDied()) return fate = Fate::Dies, true;
             const Vec2 velocity = velocityOf(*mover);
             if (velocity.normalized().distance(heading) > 0.1f || velocity.length() < 80) {
                 return fate = Fate::Bounces, true;
             }
-            return mover->node->position().distance(place - heading * 60) > 95;
+            return mover->getNode()->position().distance(place - heading * 60) > 95;
         },
         2s);
     ASSERT_TRUE(isDecided);
     EXPECT_EQ(fate, pair.fate);
     if (target) {
-        EXPECT_EQ(target->isDead, pair.targetDies);
+        EXPECT_EQ(target->hasDied(), pair.targetDies);
     }
 }
 
@@ -132,21 +130,21 @@ TEST_F(Contacts, AFireBallBurnsThroughBricksButBouncesOffACake) {
     throwBall({240, 250}, {0, 1});
     model().setFireBall(10);
     ASSERT_TRUE(game.runUntil([] { return velocityOf(ball()).y < 0; }, 1s));
-    EXPECT_TRUE(brick(7, 2).isDead && brick(7, 4).isDead);
-    EXPECT_EQ(brick(6, 10).curHP, brick(6, 10).maxHP - 1);
+    EXPECT_TRUE(brick(7, 2).hasDied() && brick(7, 4).hasDied());
+    EXPECT_EQ(brick(6, 10).getCurHP(), brick(6, 10).getMaxHP() - 1);
     EXPECT_EQ(scene().getScore(), 100 + 300 + 100);
 }
 
 TEST_F(Contacts, ABulletFliesOnUnderTheHudWhereABallTurnsBack) {
     play();
     throwBall({100, 650}, {0, 1});
-    Ball* bullet = make(Thing::Bullet, {});
+    const Ball* bullet = make(Thing::Bullet, {});
     send(*bullet, {200, 650}, {0, 200});
     float highestBall = 0;
     float highestBullet = 0;
-    while (!bullet->isDead && highestBullet < 900) {
-        highestBall = std::max(highestBall, ball().node->y());
-        highestBullet = bullet->node->y();
+    while (!bullet->hasDied() && highestBullet < 900) {
+        highestBall = std::max(highestBall, ball().getNode()->y());
+        highestBullet = bullet->getNode()->y();
         game.step();
     }
     EXPECT_NEAR(highestBall, 720 - field::kBallRadius, 7);
@@ -157,29 +155,29 @@ TEST_F(Contacts, ATurretBulletBouncesOffAMovingBrickAndEachHitStartsOrStopsIt) {
     playWithSpareBall(brickAt(kColumn, kRow, kGridMoverUpDown));
     const MoveGrid& mover = *model().getMoveGrids().front();
     for (bool moving : {true, false}) {
-        Ball* bullet = makeBall(kBallTurretBullet, view().addShootGridBullet({}, 0));
-        send(*bullet, mover.center + Vec2{0, 50}, {0, -200});
+        const Ball* bullet = makeBall(kBallTurretBullet, view().addShootGridBullet({}, 0));
+        send(*bullet, mover.getCenter() + Vec2{0, 50}, {0, -200});
         game.step(16);
-        EXPECT_EQ(mover.isAct, moving);
-        ASSERT_FALSE(bullet->isDead);
+        EXPECT_EQ(mover.isMoving(), moving);
+        ASSERT_FALSE(bullet->hasDied());
         EXPECT_GT(velocityOf(*bullet).y, 0);
     }
 }
 
 TEST_F(Contacts, NothingKnocksARestingBallOffThePaddle) {
     play();
-    const Vec2 rest = ball().node->position();
+    const Vec2 rest = ball().getNode()->position();
     for (Thing thing : {Thing::Monster, Thing::Ccd}) {
         send(*make(thing, {}), rest + Vec2{0, 60}, {0, -200});
         game.runFor(1500ms);
-        EXPECT_THAT(ball().node->position(), IsNear(rest, 0.01f));
+        EXPECT_THAT(ball().getNode()->position(), IsNear(rest, 0.01f));
     }
     EXPECT_EQ(timesPlayed(ManageMusic::soundMaozi), 0);
 }
 
 TEST_F(Contacts, AMonsterReactsToEverySecondHitWhileItIsIdle) {
     play(brickAt(kColumn, kRow, kGridTaiKongRen));
-    GridBall& monster = *model().getMonsters().front();
+    GridBall& monster = GameDataSeam::held(model(), *model().getMonsters().front());
     for (int reactions : {0, 1, 1, 1}) {
         monster.isOnHited(&ball());
         EXPECT_EQ(timesPlayed(ManageMusic::soundTaikongren), reactions);
@@ -188,18 +186,18 @@ TEST_F(Contacts, AMonsterReactsToEverySecondHitWhileItIsIdle) {
     monster.isOnHited(&ball());
     monster.isOnHited(&ball());
     EXPECT_EQ(timesPlayed(ManageMusic::soundTaikongren), 2);
-    EXPECT_FALSE(monster.isDead);
+    EXPECT_FALSE(monster.hasDied());
 }
 
 TEST_F(Contacts, AReleasedGridBallFliesAwayFromTheHitAndComesBackAtTheTop) {
     play(brickAt(1, 0, kGridCcd));
-    throwBall(brick(1, 0).center + Vec2{0, 40}, {0, -1});
+    throwBall(brick(1, 0).getCenter() + Vec2{0, 40}, {0, -1});
     game.step(6);
     ASSERT_EQ(model().getGridBalls().size(), 1u);
     const GridBall& released = *model().getGridBalls().front();
     EXPECT_THAT(velocityOf(released), IsNear(Vec2{0, -100}, 2));
     scene().resetBall();
-    EXPECT_TRUE(game.runUntil([&] { return released.node->y() > 650; }, 3s));
+    EXPECT_TRUE(game.runUntil([&] { return released.getNode()->y() > 650; }, 3s));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(Control, ThePaddleAndTheWaitingBallFollowADragAtOnce) {
     for (const auto& step : steps) {
         game.moveTo(kFinger + step.offset);
         EXPECT_FLOAT_EQ(GameLayerSeam::barBodySprite(view())->worldPosition().x, step.barX);
-        EXPECT_NEAR(ball().node->x(), step.barX, 1);
+        EXPECT_NEAR(ball().getNode()->x(), step.barX, 1);
         game.step();
     }
     EXPECT_LT(GameLayerSeam::roleArmature(view())->scaleX(), 0);
@@ -45,8 +45,8 @@ TEST_F(Control, ThePaddleStaysOnTheFieldWhenAFingerIsReportedOffTheScreen) {
     harness::dragOffTheScreen(game, kFinger, {20, 0}, [&] {
         game.step();
         EXPECT_THAT(paddleX(), AllOf(Ge(45), Le(435)));
-        EXPECT_TRUE(model().getBar().position.isFinite());
-        EXPECT_TRUE(ball().node->worldPosition().isFinite());
+        EXPECT_TRUE(model().getBar().getPosition().isFinite());
+        EXPECT_TRUE(ball().getNode()->worldPosition().isFinite());
     });
     moveBarTo(240);
     game.drag(kFinger, kFinger + Vec2{25, 0});
@@ -61,7 +61,7 @@ TEST_F(Control, ASecondFingerLaunchesWithoutJerkingThePaddle) {
     game.release(1);
     game.moveTo(kFinger + Vec2{30, 0});
     EXPECT_FALSE(model().isBallWaiting());
-    EXPECT_FLOAT_EQ(model().getBar().position.x, 282);
+    EXPECT_FLOAT_EQ(model().getBar().getPosition().x, 282);
     game.runFor(2200ms);
     EXPECT_EQ(scene().getTimeScale(), 1);
 }
@@ -98,7 +98,7 @@ TEST_F(Control, ChocolateHoldsThePaddleForASecond) {
     scene().getTouchLayer()->setQiaoKeLi();
     for (float barX : {240.0f, 282.0f}) {
         game.drag(kFinger, kFinger + Vec2{30, 0}, 900ms);
-        EXPECT_NEAR(model().getBar().position.x, barX, 1.5f);
+        EXPECT_NEAR(model().getBar().getPosition().x, barX, 1.5f);
         game.runFor(200ms);
     }
 }
@@ -218,7 +218,7 @@ TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
         throwBall({field::centerX(), 500 + hub()->getDesignOffset().y}, {side, 0.2f}, Ball::kTopSpeed);
         ASSERT_TRUE(game.runUntil([side] { return velocityOf(ball()).x * side < 0; }, 2s));
         const float reach = field::kBallRadius + field::kWallInset;
-        EXPECT_NEAR(ball().node->x(), side < 0 ? field::left() + reach : field::right() - reach, 6);
+        EXPECT_NEAR(ball().getNode()->x(), side < 0 ? field::left() + reach : field::right() - reach, 6);
     }
 }
 

@@ -39,26 +39,26 @@ protected:
     static GameScene& scene() { return *hub()->getGameScene(); }
     static GameData& model() { return *scene().getGameData(); }
     static GameLayer& view() { return *scene().getGameLayer(); }
-    static Ball& ball() { return *model().getBalls().front(); }
+    static Ball& ball() { return GameDataSeam::held(model(), *model().getBalls().front()); }
     static Grid& brick(int column, int row) {
-        return *model().getGrids()[GameData::getGridIndex(column, row)];
+        return GameDataSeam::held(model(), *model().getGrids()[GameData::getGridIndex(column, row)]);
     }
-    static Vec2 velocityOf(const Ball& moving) { return moving.node->body()->velocity(); }
+    static Vec2 velocityOf(const Ball& moving) { return moving.getNode()->body()->velocity(); }
 
-    static void send(Ball& moving, Vec2 from, Vec2 velocity) {
-        moving.node->setPosition(from);
-        moving.node->body()->setVelocity(velocity);
+    static void send(const Ball& moving, Vec2 from, Vec2 velocity) {
+        moving.getNode()->setPosition(from);
+        moving.getNode()->body()->setVelocity(velocity);
     }
     /// Takes the first ball off the paddle and sends it on its way.
     static void throwBall(Vec2 from, Vec2 direction, float speed = Ball::kNormalSpeed) {
         GameDataSeam::endWaiting(model());
-        ball().isStoped = false;
-        ball().lastHitId = kHitNothing;
-        ball().idleSeconds = 0;
+        ball().launchFromRest();
+        ball().forgetLastHit();
+        ball().resetIdle();
         ball().setBallSpeed(speed);
         send(ball(), from, direction.normalized() * speed);
     }
-    static void moveBarTo(float x) { scene().controlBarMoveBy({x - model().getBar().position.x, 0}); }
+    static void moveBarTo(float x) { scene().controlBarMoveBy({x - model().getBar().getPosition().x, 0}); }
 
     int timesPlayed(const char* sound) { return game.audio.timesPlayed(sound); }
     /// How long it takes until the condition holds, in seconds.

@@ -10,7 +10,7 @@ namespace {
 
 class PowerUps : public FieldTest {
 protected:
-    static float barWidth() { return model().getBar().barSize.width; }
+    static float barWidth() { return model().getBar().getBarSize().width; }
     static float barBodyScale() { return GameLayerSeam::barBodySprite(view())->scaleX(); }
 };
 
@@ -23,10 +23,10 @@ TEST_F(PowerUps, EachLastsItsTimeFromTheLatestCatch) {
         {kPropLongBar, [] { return barWidth() == 195 && barBodyScale() == 1.5f; }},
         {kPropShortBar, [] { return barWidth() < 130 && barBodyScale() == 0.7f; }},
         {kPropSafetyLine, [] { return GameLayerSeam::bottomLineImage(view())->isShown(); }},
-        {kPropFireBall, [] { return !ball().node->children().empty(); }},
+        {kPropFireBall, [] { return !ball().getNode()->children().empty(); }},
         {kPropStickyBar, [&] { return game.shownAnimation("citieTX") != nullptr; }},
         {kPropPetShooting, [] { return view().getPetArmature()->movementIndex() == 1; }},
-        {kPropSlowBall, [] { return ball().ballSpeed == 200; }},
+        {kPropSlowBall, [] { return ball().getBallSpeed() == 200; }},
         {kPropMagnet, [&] { return game.shownAnimation("xiTX") != nullptr; }},
     };
     for (const auto& effect : cases) {
@@ -117,14 +117,14 @@ TEST_F(Purchase, TheOpenPanelFreezesTheFieldAndItsTimers) {
     throwBall({240, 200}, {1, 2});
     model().setFireBall(1);
     togglePanel();
-    const Vec2 frozenAt = ball().node->position();
+    const Vec2 frozenAt = ball().getNode()->position();
     game.drag({50, 600}, {150, 600}, 3s);
-    EXPECT_EQ(ball().node->position(), frozenAt);
-    EXPECT_EQ(model().getBar().position.x, 240);
+    EXPECT_EQ(ball().getNode()->position(), frozenAt);
+    EXPECT_EQ(model().getBar().getPosition().x, 240);
     EXPECT_TRUE(model().isFireBallOn() && scene().getTopLayout()->isShown());
 
     togglePanel();
-    EXPECT_NE(ball().node->position(), frozenAt);
+    EXPECT_NE(ball().getNode()->position(), frozenAt);
     EXPECT_FALSE(scene().getTopLayout()->isShown() || GameLayerSeam::dimLayer(view())->isShown());
     EXPECT_GE(GameLayerSeam::buyPropPanel(view())->boundingBox().x, 480);
 }
@@ -194,7 +194,7 @@ TEST_F(Purchase, ALaserBoughtAsTheLastBallGoesStillWins) {
     playWithDiamonds(50);
     togglePanel();
     GameSceneSeam::leaveLastLife(scene());
-    ball().isDead = true;
+    ball().markDead();
     view().BuyProp(kLaser);
     EXPECT_TRUE(scene().isBlastRunning()) << "before its animation has started";
     ASSERT_TRUE(game.runUntil([] { return scene().hasEnded(); }, 6s));
@@ -208,7 +208,7 @@ TEST_F(Purchase, ALaserWaitsBehindThePausePopup) {
     game.tap(GameLayerSeam::pauseBtn(view()));
     game.runFor(10s);
     EXPECT_EQ(hub()->getCurrentLayer(), CurrentLayerTag::Pause);
-    EXPECT_FALSE(brick(3, 3).isDead);
+    EXPECT_FALSE(brick(3, 3).hasDied());
     game.tap(game.shown(627));
     EXPECT_TRUE(game.runUntil([] { return scene().hasWon(); }, 6s));
 }

@@ -30,7 +30,7 @@ TEST_F(SpareRules, GenerousBricksDropAtEveryHit) {
         model().clearProps();
         model().clearGolds();
         int hits = 0;
-        for (; !hit.isDead && hits < 10; ++hits) (hit.*test.rule)(&ball(), test.fire);
+        for (; !hit.hasDied() && hits < 10; ++hits) (hit.*test.rule)(&ball(), test.fire);
         EXPECT_EQ(hits, test.hits);
         EXPECT_EQ(scene().getScore(), test.score);
         EXPECT_EQ(model().getProps().size(), test.props);
@@ -41,47 +41,47 @@ TEST_F(SpareRules, GenerousBricksDropAtEveryHit) {
 TEST_F(SpareRules, AGridBallTurnsAtThePaddleByTheSideThatReachesIt) {
     play(brickAt(0, 0, kGridCcd) + brickAt(1, 0, kGridMaoZi));
     const ControlBar* bar = &model().getBar();
-    GridBall& ccd = *scene().addGridBall(&brick(0, 0));
+    GridBall& ccd = GameDataSeam::held(model(), *scene().addGridBall(&brick(0, 0)));
     const struct {
         Vec2 fromBar, velocity;
     } cases[] = {{{0, 18}, {30, 40}}, {{-80, 0}, {-30, -40}}, {{0, 60}, {30, -40}}};
     for (const auto& test : cases) {
-        ccd.position = bar->position + test.fromBar;
-        ccd.node->body()->setVelocity({30, -40});
+        ccd.setPosition(bar->getPosition() + test.fromBar);
+        ccd.getNode()->body()->setVelocity({30, -40});
         ccd.controlBarCollision(bar);
         EXPECT_THAT(velocityOf(ccd), IsNear(test.velocity, 0.01f));
     }
 
-    EXPECT_FALSE(ccd.reverseBall(bar, bar->position));
-    EXPECT_TRUE(ccd.reverseBall(bar, ccd.position - Vec2{0, 10}));
-    EXPECT_THAT(ccd.position, IsNear(bar->position + Vec2{0, 50 + ccd.ballRadius}, 0.01f));
+    EXPECT_FALSE(ccd.reverseBall(bar, bar->getPosition()));
+    EXPECT_TRUE(ccd.reverseBall(bar, ccd.getPosition() - Vec2{0, 10}));
+    EXPECT_THAT(ccd.getPosition(), IsNear(bar->getPosition() + Vec2{0, 50 + ccd.getBallRadius()}, 0.01f));
     ccd.reverse(kHitTop, false);
     EXPECT_EQ(ccd.getDelta(), (Vec2{0, -1}));
 
-    GridBall& maoZi = *scene().addGridBall(&brick(1, 0));
+    GridBall& maoZi = GameDataSeam::held(model(), *scene().addGridBall(&brick(1, 0)));
     maoZi.controlBarCollision(bar);
-    EXPECT_TRUE(maoZi.isDead);
+    EXPECT_TRUE(maoZi.hasDied());
 }
 
 TEST_F(SpareRules, AGridBallKeepsItsOwnRulesWhenHeldAsABall) {
     play(brickAt(0, 0, kGridCcd) + brickAt(1, 0, kGridMaoZi));
-    Ball& sunk = *scene().addGridBall(&brick(0, 0));
-    sunk.position.y = field::lossLine() - 1;
+    Ball& sunk = GameDataSeam::held<Ball>(model(), *scene().addGridBall(&brick(0, 0)));
+    sunk.setHeight(field::lossLine() - 1);
     sunk.update();
-    EXPECT_GT(sunk.position.y, field::lossLine()) << "it comes back near the top";
+    EXPECT_GT(sunk.getPosition().y, field::lossLine()) << "it comes back near the top";
 
-    Ball& maoZi = *scene().addGridBall(&brick(1, 0));
+    Ball& maoZi = GameDataSeam::held<Ball>(model(), *scene().addGridBall(&brick(1, 0)));
     maoZi.controlBarCollision(&model().getBar());
-    EXPECT_TRUE(maoZi.isDead) << "it dies on the paddle";
+    EXPECT_TRUE(maoZi.hasDied()) << "it dies on the paddle";
 }
 
 TEST_F(SpareRules, SpeedAndExtraSpeedShareOneLimit) {
     play();
     ball().setBallExtraSpeed(250);
-    EXPECT_EQ(ball().ballExtraSpeed, 200);
+    EXPECT_EQ(ball().getBallExtraSpeed(), 200);
     ball().setBallExtraSpeed(100);
     model().changeBallSpeed(true);
-    EXPECT_EQ(ball().ballSpeed, 500);
+    EXPECT_EQ(ball().getBallSpeed(), 500);
     ball().setBallSpeedNormal();
     EXPECT_EQ(ball().totalSpeed(), 500);
 }
@@ -92,10 +92,10 @@ TEST_F(SpareRules, ReverseControlTurnsTheRoleAndLeavesThePaddleUntilItEnds) {
     scene().getTouchLayer()->setReverseControl(1);
     game.drag({300, 400}, {200, 400}, 500ms);
     EXPECT_LT(GameLayerSeam::roleArmature(view())->scaleX(), 0);
-    EXPECT_EQ(model().getBar().position.x, 240);
+    EXPECT_EQ(model().getBar().getPosition().x, 240);
     EXPECT_NEAR(timeUntil([] { return !model().isReverseControlOn(); }), 0.5f, 0.1f);
     game.drag({300, 400}, {200, 400});
-    EXPECT_LT(model().getBar().position.x, 240);
+    EXPECT_LT(model().getBar().getPosition().x, 240);
 }
 
 TEST_F(SpareRules, EachOperationHasItsEffect) {
@@ -107,7 +107,7 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
     hole->setX(0);
     Node* digit = view().addChild(Node::create());
     digit->setSize({10, 10});
-    const int trailTag = ball().tag + 5000;
+    const int trailTag = ball().getTag() + 5000;
 
     const struct {
         const char* name;
@@ -115,21 +115,26 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
         std::function<bool()> hasWorked;
     } cases[] = {
         {"boss block", [] { model().addBossGrid(7, 0, 2, 1); },
-         [] { return brick(7, 0).gridType == kGridBossBlock && brick(7, 0).curHP == 2; }},
-        {"brick colour", [] { view().changeGridColor(kGridBlue, brick(0, 0).tag); },
-         [] { return view().findChild<Sprite>(brick(0, 0).tag)->picture().name == "zhujiem/lanse.png"; }},
+         [] { return brick(7, 0).getGridType() == kGridBossBlock && brick(7, 0).getCurHP() == 2; }},
+        {"brick colour", [] { view().changeGridColor(kGridBlue, brick(0, 0).getTag()); },
+         [] {
+             return view().findChild<Sprite>(brick(0, 0).getTag())->picture().name == "zhujiem/lanse.png";
+         }},
         {"brick burst", [] { view().addGridDeadEffect({}); },
          [&] { return game.shownAnimation("NewAnimation") != nullptr; }},
-        {"ball's trail", [] { view().addBallEffect({}, ball().tag); },
+        {"ball's trail", [] { view().addBallEffect({}, ball().getTag()); },
          [=] { return view().findChild(trailTag); }},
         {"its removal", [=] { GameLayer::removeNode(view().findChild(trailTag)); },
          [=] { return !view().findChild(trailTag); }},
         {"monster's entrance",
-         [&] { monster.node->stopAllActions(), view().addMonsterEnterGame(monster.tag); },
-         [&] { return monster.node->scale() > 0.55f; }},
-        {"monster on paddle", [] { model().MonsterAndBar(0); }, [&] { return monster.lastHitId == kHitBar; }},
-        {"mover on brick", [] { model().GridAndMoveGrid(0, 0); }, [&] { return across.moveDelta.x > 0; }},
-        {"mover on mover", [] { model().MoveGridAndMoveGrid(0, 1); }, [&] { return across.moveDelta.x < 0; }},
+         [&] { monster.getNode()->stopAllActions(), view().addMonsterEnterGame(monster.getTag()); },
+         [&] { return monster.getNode()->scale() > 0.55f; }},
+        {"monster on paddle", [] { model().MonsterAndBar(0); },
+         [&] { return monster.getLastHitId() == kHitBar; }},
+        {"mover on brick", [] { model().GridAndMoveGrid(0, 0); },
+         [&] { return across.getMoveDelta().x > 0; }},
+        {"mover on mover", [] { model().MoveGridAndMoveGrid(0, 1); },
+         [&] { return across.getMoveDelta().x < 0; }},
         {"touch on paddle", [] { moveBarTo(100); },
          [] {
              return scene().containsControlBar({100, 140}) && !scene().containsControlBar({240, 140});
@@ -140,10 +145,8 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
         {"grid ball blown away",
          [] {
              Grid blown(scene());
-             blown.gridType = kGridCcd;
-             blown.center = {200, 400};
-             blown.deadType = kDeadByBomb;
-             blown.boomOrigin = {168, 424};
+             GameDataSeam::makeBrick(blown, kGridCcd, {200, 400});
+             GameDataSeam::blowUpFrom(blown, {168, 424});
              scene().addGridBall(&blown);
          },
          [] {

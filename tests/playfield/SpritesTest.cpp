@@ -11,7 +11,7 @@ using Sprites = FieldTest;
 TEST_F(Sprites, TakeTheirTagsFromACounterOfTheirKind) {
     play();
     // The waiting ball has the first ball tag.
-    EXPECT_EQ(ball().tag, tagBase::kBall);
+    EXPECT_EQ(ball().getTag(), tagBase::kBall);
     const struct {
         const char* name;
         std::function<int()> add;
@@ -98,7 +98,7 @@ TEST_F(Sprites, ABallFlyingFlatToTheRightIsTurnedUpButOneToTheLeftIsNot) {
                  {Vec2{1, -0.05f}.normalized(), {0.95f, 0.3122499f}}};
     for (const auto& test : cases) {
         send(ball(), {240, 500}, test.heading * 300);
-        view().moveBall(ball().tag, 400);
+        view().moveBall(ball().getTag(), 400);
         EXPECT_THAT(velocityOf(ball()) / 400, IsNear(test.after, 0.001f)) << test.heading.y;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "playfield/FieldCodes.h"
 #include "playfield/GameData.h"
@@ -17,6 +18,37 @@ struct GameDataSeam {
     static void makeBarSticky(GameData& data) { data.stickyBarOn = true; }
     /// The model's copy of reverse control is on; the touch layer's own is set apart.
     static void reverseControls(GameData& data) { data.reverseControlOn = true; }
+
+    /// What the model handed out as it holds it, for a test to change it where no operation of the game
+    /// would, or to call an object's operation itself.
+    template <class T>
+    static T& held(const GameData& data, const T& object) {
+        return static_cast<T&>(data.held(object));
+    }
+    template <class T>
+    static std::vector<T*> held(const GameData& data, const std::vector<const T*>& objects) {
+        std::vector<T*> found;
+        for (const T* object : objects) found.push_back(&held(data, *object));
+        return found;
+    }
+
+    /// It slides already, as if a ball had started it.
+    static void startMoving(MoveGrid& brick) { brick.isAct = true; }
+    /// As if its reaction were running.
+    static void beReacting(GridBall& monster) { monster.isActing = true; }
+    /// A resting ball lies `x` from the middle of the paddle.
+    static void restAt(Ball& ball, float x) { ball.stopOffsetX = x; }
+    static void shiftSpawn(GameProp& prop, float dx) { prop.position.x += dx; }
+
+    /// A brick of `type` made for a test alone, centred on `center`, which the model does not hold.
+    static void makeBrick(Grid& brick, GridType type, engine::Vec2 center) {
+        brick.gridType = type;
+        brick.center = center;
+    }
+    static void blowUpFrom(Grid& brick, engine::Vec2 bombCenter) {
+        brick.deadType = kDeadByBomb;
+        brick.boomOrigin = bombCenter;
+    }
 
     /// From the next catch on, the power-up lasts `seconds`.
     static void letPowerUpLast(GameData& data, PropId prop, float seconds) { timeOf(data, prop) = seconds; }

@@ -29,8 +29,8 @@ GameData& model() {
     return *level().getGameData();
 }
 
-bool isPlayersBall(const std::unique_ptr<Ball>& ball) {
-    return ball->isInUse && ball->tag >= 0 && ball->ballType == kBallNormal;
+bool isPlayersBall(const Ball* ball) {
+    return ball->isSlotInUse() && ball->getTag() >= 0 && ball->getBallType() == kBallNormal;
 }
 
 float anyBetween(float low, float high) {
@@ -43,12 +43,11 @@ Vec2 anyPlaceUnderTheBricks() {
 }
 
 void addBall() {
-    Ball& ball = *model().addDefaultBall();
-    ball.position = ball.lastPosition = anyPlaceUnderTheBricks();
-    ball.tag = level().getGameLayer()->addBall(ball.position);
-    ball.node = level().getGameLayer()->findChild(ball.tag);
-    ball.isInUse = true;
-    ball.shoot(kHitNothing, {anyBetween(-1, 1), 1});
+    GameData& model = bench::model();
+    const Ball& ball = *model.addBallAt(anyPlaceUnderTheBricks(), kBallNormal);
+    const int tag = level().getGameLayer()->addBall(ball.getPosition());
+    model.bindSprite(ball, tag, level().getGameLayer()->findChild(tag));
+    model.shootBall(ball, kHitNothing, {anyBetween(-1, 1), 1});
 }
 
 void addCoin() {
@@ -78,9 +77,10 @@ void play(harness::Game& game, harness::Seconds time) {
             game.press(kThumb, 1);
             game.release(1);
         }
-        const auto ball = std::ranges::find_if(model().getBalls(), isPlayersBall);
-        if (ball != model().getBalls().end())
-            finger.x += ((*ball)->position.x + kAimOffset - model().getBar().position.x) / 2;
+        const auto balls = model().getBalls();
+        const auto ball = std::ranges::find_if(balls, isPlayersBall);
+        if (ball != balls.end())
+            finger.x += ((*ball)->getPosition().x + kAimOffset - model().getBar().getPosition().x) / 2;
         game.moveTo(finger);
         return level().hasEnded();
     };
@@ -115,7 +115,7 @@ void launchWorstCase(harness::Game& game) {
 void sustainWorstCase() {
     while (std::ranges::count_if(model().getBalls(), isPlayersBall) < kWorstBalls) addBall();
     while (model().getCoins().size() < kWorstCoins) addCoin();
-    level().rotationSheJi(model().getMonsters().front().get());
+    level().rotationSheJi(model().getMonsters().front());
 }
 
 }  // namespace bench

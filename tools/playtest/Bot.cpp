@@ -53,21 +53,21 @@ GameData& model() {
 }
 
 float paddleX() {
-    return model().getBar().position.x;
+    return model().getBar().getPosition().x;
 }
 
 bool isInPlay(const Ball& ball) {
-    return ball.tag >= 0 && ball.isInUse && ball.ballType == kBallNormal;
+    return ball.getTag() >= 0 && ball.isSlotInUse() && ball.getBallType() == kBallNormal;
 }
 
 bool isWorthCatching(const GameProp& prop) {
-    return prop.tag >= 0 && prop.propId != kPropSlowBall && prop.propId != kPropShortBar;
+    return prop.getTag() >= 0 && prop.getPropId() != kPropSlowBall && prop.getPropId() != kPropShortBar;
 }
 
 bool isWanted(const Grid& brick) {
-    if (brick.isDead || brick.isGray) return false;
+    if (brick.hasDied() || brick.isGrayBrick()) return false;
     return level().getTargets().empty() || std::ranges::any_of(level().getTargets(), [&](const auto& target) {
-               return target.type == brick.gridType && target.count > 0;
+               return target.type == brick.getGridType() && target.count > 0;
            });
 }
 
@@ -97,13 +97,13 @@ public:
         if (std::exchange(score_, level().getScore()) != level().getScore()) quietSteps_ = 0;
         for (const auto& ball : model().getBalls()) {
             if (!isInPlay(*ball)) continue;
-            const auto [x, y] = ball->position;
+            const auto [x, y] = ball->getPosition();
             if (x < field::left() || x > field::right() || y > hub()->getVisibleSize().height)
                 return format("a ball is outside the walls, at %.0f, %.0f", x, y);
             if (y < model().getBallRestY() + field::kBallRadius) quietSteps_ = 0;
             if (quietSteps_ > kLongestLullSeconds * kStepsPerSecond)
-                return format("a ball is stuck at %.0f, %.0f, heading %.2f, %.2f", x, y, ball->delta.x,
-                              ball->delta.y);
+                return format("a ball is stuck at %.0f, %.0f, heading %.2f, %.2f", x, y, ball->getDelta().x,
+                              ball->getDelta().y);
         }
         return quietSteps_ > kLongestLullSeconds * kStepsPerSecond ? "there is no ball to play" : "";
     }
@@ -168,15 +168,16 @@ Bot::Sight Bot::look() {
     Sight sight;
     for (const auto& ball : model().getBalls()) {
         if (!isInPlay(*ball)) continue;
-        sight.isBallResting |= ball->isStoped;
-        if (!ball->isStoped)
-            sight.balls.push_back({ball->tag, ball->position, ball->delta * ball->totalSpeed()});
+        sight.isBallResting |= ball->isResting();
+        if (!ball->isResting())
+            sight.balls.push_back(
+                {ball->getTag(), ball->getPosition(), ball->getDelta() * ball->totalSpeed()});
     }
     const auto notice = [&](const auto& falling) {
         for (const auto& prop : falling) {
             if (isWorthCatching(*prop))
                 sight.treats.push_back(
-                    {prop->tag, prop->drawPosition, {0, -prop->fallSpeed * kStepsPerSecond}});
+                    {prop->getTag(), prop->getDrawPosition(), {0, -prop->getFallSpeed() * kStepsPerSecond}});
         }
     };
     notice(model().getProps());
@@ -221,7 +222,7 @@ std::optional<Bot::Landing> Bot::spotUnderBall(const Thing& ball) {
 
 /// The first power-up, or else coin, that can be fetched without risking the ball.
 std::optional<float> Bot::spotUnderTreat(const Sight& sight, const std::optional<Landing>& ball) {
-    const float reach = model().getBar().barSize.width / 2;
+    const float reach = model().getBar().getBarSize().width / 2;
     const auto secondsBetween = [=](float a, float b) {
         return std::max(std::abs(a - b) - reach, 0.0f) / kHandSpeed;
     };
@@ -243,7 +244,7 @@ Bot::Guess Bot::makeGuess() {
 Vec2 Bot::chooseBrick() {
     std::vector<Vec2> wanted;
     for (const auto& brick : model().getGrids()) {
-        if (isWanted(*brick)) wanted.push_back(brick->center);
+        if (isWanted(*brick)) wanted.push_back(brick->getCenter());
     }
     if (wanted.empty()) return {field::centerX(), field::top()};
     return wanted[random_.below(static_cast<int>(wanted.size()))];
@@ -261,7 +262,7 @@ void Bot::movePaddleToward(float x) {
         thumb_ = {field::centerX() + (paddleX() - field::centerX()) / kPaddlePerThumb, field::barLine()};
         game_.press(*thumb_);
     }
-    const float travel = field::kWidth / 2 + kPaddleOverhang - model().getBar().barSize.width / 2;
+    const float travel = field::kWidth / 2 + kPaddleOverhang - model().getBar().getBarSize().width / 2;
     const float way = std::clamp(x, field::centerX() - travel, field::centerX() + travel) - paddleX();
     constexpr float kLongestStep = kHandSpeed / kStepsPerSecond;
     thumb_->x += std::clamp(way * kHandEase, -kLongestStep, kLongestStep) / kPaddlePerThumb;

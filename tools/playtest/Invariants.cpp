@@ -36,10 +36,10 @@ Rect betweenWalls() {
 template <class Balls>
 std::string escapeAmong(const Balls& balls) {
     for (const auto& ball : balls) {
-        if (!ball->isInUse || ball->isDead || ball->isBullet() || !ball->node) continue;
-        const Vec2 place = ball->node->position();
+        if (!ball->isSlotInUse() || ball->hasDied() || ball->isBullet() || !ball->getNode()) continue;
+        const Vec2 place = ball->getNode()->position();
         if (betweenWalls().contains(place)) continue;
-        return format("a ball of type %d is outside the walls, at %.1f, %.1f", ball->ballType, place.x,
+        return format("a ball of type %d is outside the walls, at %.1f, %.1f", ball->getBallType(), place.x,
                       place.y);
     }
     return {};

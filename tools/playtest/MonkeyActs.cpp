@@ -53,11 +53,11 @@ constexpr int kButtonsTowardPlay[] = {
 /// How far the paddle is from being under the lowest ball.
 float gapToLowestBall(const GameData& model) {
     const Ball* lowest = nullptr;
-    for (const auto& ball : model.getBalls()) {
-        const bool flies = ball->isInUse && !ball->isStoped && !ball->isBullet();
-        if (flies && (!lowest || ball->position.y < lowest->position.y)) lowest = ball.get();
+    for (const Ball* ball : model.getBalls()) {
+        const bool flies = ball->isSlotInUse() && !ball->isResting() && !ball->isBullet();
+        if (flies && (!lowest || ball->getPosition().y < lowest->getPosition().y)) lowest = ball;
     }
-    return lowest ? lowest->position.x - model.getBar().position.x : 0;
+    return lowest ? lowest->getPosition().x - model.getBar().getPosition().x : 0;
 }
 
 }  // namespace
