@@ -23,6 +23,14 @@ std::vector<float> numbersIn(std::string_view text) {
     return numbers;
 }
 
+/// Null for a frame that is a part of its texture, with an area in pixels and in units.
+const char* problemOfFrame(const std::vector<float>& n, const std::vector<float>& pixels) {
+    if (n[2] <= 0 || n[3] <= 0 || n[4] <= 0 || n[5] <= 0) return " has no area";
+    if (n[0] < 0 || n[1] < 0 || n[0] + n[2] > pixels[0] || n[1] + n[3] > pixels[1])
+        return " lies outside the texture";
+    return nullptr;
+}
+
 }  // namespace
 
 Picture Pictures::find(std::string_view name) {
@@ -115,6 +123,10 @@ void Pictures::readSheet(const std::string& plist) {
             continue;
         }
         n.resize(10);
+        if (const char* problem = problemOfFrame(n, pixels)) {
+            logBadAsset(plist, key + problem);
+            continue;
+        }
         const Rect region{n[0] / pixels[0], n[1] / pixels[1], n[2] / pixels[0], n[3] / pixels[1]};
         entries_[key.substr(kFramePrefix.size())] = {
             file, false, region, {n[4], n[5]}, {n[6], n[7], n[8], n[9]}};

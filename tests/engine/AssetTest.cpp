@@ -200,6 +200,32 @@ TEST_F(Assets, WhatIsMissingIsLoggedOnceAndHarmless) {
         stage.expectProblem(name);
 }
 
+TEST_F(Assets, AFrameOutsideItsTextureOrWithoutAreaIsRefusedAloneAndTheRestOfTheSheetShows) {
+    stage.overrideAsset("sheet.plist", R"(<plist><dict>
+        <key>texture</key><string>sheet.png</string><key>pixels</key><string>100 100</string>
+        <key>frames</key><dict>
+            <key>dot.png</key><string>0 0 20 20 10 10</string>
+            <key>edge.png</key><string>80 80 20 20 10 10</string>
+            <key>over.png</key><string>90 0 20 20 10 10</string>
+            <key>before.png</key><string>0 -1 20 20 10 10</string>
+            <key>flat.png</key><string>0 0 20 0 10 10</string>
+            <key>shrunk.png</key><string>0 0 20 20 0 10</string>
+        </dict></dict></plist>)");
+    scene->addChild(Sprite::create("dot.png"))->setPosition({50, 50});
+    scene->addChild(Sprite::create("edge.png"))->setPosition({150, 50});
+    EXPECT_THAT(drawn(), ElementsAre(Vec2{50, 50}, Vec2{150, 50}));
+    for (const char* frame : {"over.png", "before.png"}) {
+        EXPECT_TRUE(stage.logged(std::string("sheet.plist: frames/") + frame + " lies outside the texture"));
+        EXPECT_EQ(pictures().find(frame).texture, nullptr) << frame;
+    }
+    for (const char* frame : {"flat.png", "shrunk.png"}) {
+        EXPECT_TRUE(stage.logged(std::string("sheet.plist: frames/") + frame + " has no area"));
+        EXPECT_EQ(pictures().find(frame).texture, nullptr) << frame;
+    }
+    stage.expectProblem("sheet.plist");
+    stage.expectProblem("there is no such picture");
+}
+
 TEST_F(Assets, MalformedFilesAreNamedInTheLog) {
     constexpr int kDeep = 100000;
     const std::string layoutFiles[] = {
