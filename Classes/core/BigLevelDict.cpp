@@ -1,7 +1,17 @@
 #include "core/BigLevelDict.h"
 
+#include "core/MyGame.h"
 #include "core/Singletons.h"
 #include "core/TableFile.h"
+
+namespace {
+
+/// A chapter holds no more levels than the game has, and starts at none beyond them.
+constexpr table::Range kLevels{0, kLevelCount};
+/// No cake is tougher than this.
+constexpr table::Range kHitPoints{0, 10'000};
+
+}  // namespace
 
 std::unique_ptr<BigLevelDict> BigLevelDict::m_bigLeveldict;
 
@@ -12,17 +22,17 @@ BigLevelDict* BigLevelDict::getInstance() {
 void BigLevelDict::loadInfos() {
     table::forEachInFile("xml/biglevel.xml", "data", [this](const table::Row& row) {
         const BigLevelConfig config{
-            .id = row.IntAttribute("id"),
-            .levelName = table::text(row, "levelName"),
-            .nextPosX = row.FloatAttribute("nextPosX"),
-            .nextPosY = row.FloatAttribute("nextPosY"),
-            .lastPosX = row.FloatAttribute("lastPosX"),
-            .lastPosY = row.FloatAttribute("lastPosY"),
-            .levels = table::truncated(row, "levels"),
-            .firstLevel = table::truncated(row, "firstLevel"),
-            .bossHP = row.IntAttribute("bossHP"),
-            .isVisable = row.BoolAttribute("isVisable"),
-            .isUsable = row.BoolAttribute("isUsable"),
+            .id = row.number("id"),
+            .levelName = row.text("levelName"),
+            .nextPosX = row.decimal("nextPosX"),
+            .nextPosY = row.decimal("nextPosY"),
+            .lastPosX = row.decimal("lastPosX"),
+            .lastPosY = row.decimal("lastPosY"),
+            .levels = row.truncated("levels", kLevels),
+            .firstLevel = row.truncated("firstLevel", kLevels),
+            .bossHP = row.number("bossHP", kHitPoints),
+            .isVisable = row.flag("isVisable"),
+            .isUsable = row.flag("isUsable"),
         };
         chapters_.emplace(config.id, config);
     });

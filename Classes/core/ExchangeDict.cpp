@@ -7,16 +7,16 @@ namespace {
 
 StoreInfo readGroup(const table::Row& element) {
     StoreInfo group;
-    table::forEachChild(&element, "data", [&group](const table::Row& row) {
+    table::forEachChild(element, "data", [&group](const table::Row& row) {
         group.rows.push_back({
-            .storeID = row.IntAttribute("storeID"),
-            .exangeID = row.IntAttribute("exangeID"),
-            .exchangeType = row.IntAttribute("exchangeType"),
-            .Goods = row.IntAttribute("Goods"),
-            .addGoods = row.IntAttribute("addGoods"),
-            .presentPrices = row.IntAttribute("presentPrices"),
-            .Prices = row.IntAttribute("Prices"),
-            .showInStore = row.BoolAttribute("showInStore"),
+            .storeID = row.number("storeID"),
+            .exangeID = row.number("exangeID"),
+            .exchangeType = row.number("exchangeType"),
+            .Goods = row.number("Goods"),
+            .addGoods = row.number("addGoods"),
+            .presentPrices = row.number("presentPrices", table::kPrice),
+            .Prices = row.number("Prices"),
+            .showInStore = row.flag("showInStore"),
         });
     });
     return group;

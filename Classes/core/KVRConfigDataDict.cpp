@@ -15,7 +15,8 @@ KVRConfigDataDict::KVRConfigDataDict() {
     constexpr const char* kFile = "res/kvrConfigData.xml";
     const auto root = CommonFunc::loadInnerDictFile(kFile);
     if (!root) engine::logError("%s is missing or malformed", kFile);
-    table::forEachChild(root.get(), "data", [this](const table::Row& row) { table::addText(values_, row); });
+    table::forEachChild(root.get(), kFile, "data",
+                        [this](const table::Row& row) { table::addText(values_, row); });
 }
 
 const std::string& KVRConfigDataDict::getStringData(int id) const {

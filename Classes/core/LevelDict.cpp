@@ -12,15 +12,15 @@ LevelDict* LevelDict::getInstance() {
 void LevelDict::loadInfos() {
     table::forEachInFile("xml/level.xml", "data", [this](const table::Row& row) {
         const LevelConfig config{
-            .level = row.IntAttribute("level"),
-            .isBoss = row.BoolAttribute("isBoss"),
-            .showName = table::text(row, "showName"),
-            .oneStarScores = row.IntAttribute("oneStarScores"),
-            .twoStarScores = row.IntAttribute("twoStarScores"),
-            .threeStarScores = row.IntAttribute("threeStarScores"),
-            .posX = row.FloatAttribute("posX"),
-            .posY = row.FloatAttribute("posY"),
-            .cannonAdd = table::text(row, "cannonAdd"),
+            .level = row.number("level"),
+            .isBoss = row.flag("isBoss"),
+            .showName = row.text("showName"),
+            .oneStarScores = row.number("oneStarScores"),
+            .twoStarScores = row.number("twoStarScores"),
+            .threeStarScores = row.number("threeStarScores"),
+            .posX = row.decimal("posX"),
+            .posY = row.decimal("posY"),
+            .cannonAdd = row.text("cannonAdd"),
         };
         levels_.emplace(config.level, config);
     });

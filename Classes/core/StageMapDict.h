@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace table {
+class Row;
+}
+
 namespace tinyxml2 {
 class XMLElement;
 }
@@ -44,11 +48,13 @@ private:
     static StageMapDict* loadInst();
     void loadInfos(const tinyxml2::XMLElement* root);
     static std::vector<std::string> parse(std::string_view text, std::string_view delimiter);
-    static std::vector<std::vector<int>> parseToInt(const std::vector<std::string>& pieces);
-    /// Each is false for a text that is malformed.
-    static bool parseBricks(const char* text, StageMapInfo& info);
-    static bool parseStarScores(const char* text, StageMapInfo& info);
-    static bool parseEndTerm(const char* text, StageMapInfo& info);
+    /// The whole numbers of each piece, between commas. The row reports one that does not fit an int.
+    static std::vector<std::vector<int>> parseToInt(const std::vector<std::string>& pieces,
+                                                    const table::Row& row, const char* attribute);
+    /// Each reads its attribute of the row, and is false for a text that is missing or malformed.
+    static bool parseBricks(const table::Row& row, StageMapInfo& info);
+    static bool parseStarScores(const table::Row& row, StageMapInfo& info);
+    static bool parseEndTerm(const table::Row& row, StageMapInfo& info);
 
     static std::unique_ptr<StageMapDict> m_dict;
     std::map<int, StageMapInfo> stages_;

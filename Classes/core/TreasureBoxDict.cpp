@@ -12,16 +12,16 @@ TreasureBoxDict* TreasureBoxDict::getInstance() {
 TreasureBoxDict::TreasureBoxDict() {
     table::forEachInFile("xml/treasureBox.xml", "data", [this](const table::Row& row) {
         const TreasureBoxInfo chest{
-            .treasureBoxID = row.IntAttribute("treasureBoxID"),
-            .reward_1 = table::text(row, "reward_1"),
-            .value_1 = row.IntAttribute("value_1"),
-            .reward_2 = table::text(row, "reward_2"),
-            .value_2 = row.IntAttribute("value_2"),
-            .reward_3 = table::text(row, "reward_3"),
-            .value_3 = row.IntAttribute("value_3"),
-            .openStars = row.IntAttribute("openStars"),
-            .posX = row.FloatAttribute("posX"),
-            .posY = row.FloatAttribute("posY"),
+            .treasureBoxID = row.number("treasureBoxID"),
+            .reward_1 = row.text("reward_1"),
+            .value_1 = row.number("value_1"),
+            .reward_2 = row.text("reward_2"),
+            .value_2 = row.number("value_2"),
+            .reward_3 = row.text("reward_3"),
+            .value_3 = row.number("value_3"),
+            .openStars = row.number("openStars"),
+            .posX = row.decimal("posX"),
+            .posY = row.decimal("posY"),
         };
         chests_.emplace(chest.treasureBoxID, chest);
     });

@@ -9,14 +9,14 @@ constexpr int kSectorCount = 8;
 
 TurnTableInfos readWheel(const table::Row& element) {
     TurnTableInfos wheel;
-    table::forEachChild(&element, "data", [&wheel](const table::Row& row) {
+    table::forEachChild(element, "data", [&wheel](const table::Row& row) {
         const TurnTableInfo sector{
-            .turntableID = row.IntAttribute("turntableID"),
-            .id = row.IntAttribute("id"),
-            .reward = table::text(row, "reward"),
-            .value = row.IntAttribute("value"),
-            .minNum = row.FloatAttribute("minNum"),
-            .maxNum = row.FloatAttribute("maxNum"),
+            .turntableID = row.number("turntableID"),
+            .id = row.number("id"),
+            .reward = row.text("reward"),
+            .value = row.number("value"),
+            .minNum = row.decimal("minNum"),
+            .maxNum = row.decimal("maxNum"),
         };
         if (table::checkId("wheel sector", sector.id, kSectorCount)) wheel.sectors.push_back(sector);
     });

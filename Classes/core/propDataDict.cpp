@@ -13,18 +13,18 @@ propDataDict* propDataDict::getInstance() {
 propDataDict::propDataDict() {
     table::forEachInFile("xml/propData.xml", "data", [this](const table::Row& row) {
         const propDataConfig config{
-            .id = row.IntAttribute("id"),
-            .propType = row.IntAttribute("propType"),
-            .Level1 = row.FloatAttribute("Level1"),
-            .Level2 = row.FloatAttribute("Level2"),
-            .Level3 = row.FloatAttribute("Level3"),
-            .Level4 = row.FloatAttribute("Level4"),
-            .Level5 = row.FloatAttribute("Level5"),
-            .Level1Cost = table::truncated(row, "Level1Cost"),
-            .Level2Cost = table::truncated(row, "Level2Cost"),
-            .Level3Cost = table::truncated(row, "Level3Cost"),
-            .Level4Cost = table::truncated(row, "Level4Cost"),
-            .Level5Cost = table::truncated(row, "Level5Cost"),
+            .id = row.number("id"),
+            .propType = row.number("propType"),
+            .Level1 = row.decimal("Level1"),
+            .Level2 = row.decimal("Level2"),
+            .Level3 = row.decimal("Level3"),
+            .Level4 = row.decimal("Level4"),
+            .Level5 = row.decimal("Level5"),
+            .Level1Cost = row.truncated("Level1Cost", table::kPrice),
+            .Level2Cost = row.truncated("Level2Cost", table::kPrice),
+            .Level3Cost = row.truncated("Level3Cost", table::kPrice),
+            .Level4Cost = row.truncated("Level4Cost", table::kPrice),
+            .Level5Cost = row.truncated("Level5Cost", table::kPrice),
         };
         if (table::checkId("prop type", config.propType, kPropTypeCount)) props_.emplace(config.id, config);
     });

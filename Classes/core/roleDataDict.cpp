@@ -6,28 +6,31 @@
 
 namespace {
 
+/// A bonus in percent, or in hundredths of the level: a hundred times over at most.
+constexpr table::Range kBonus{0, 10'000};
+
 roleDataConfig readRole(const table::Row& row) {
     roleDataConfig role{
-        .id = row.IntAttribute("id"),
-        .GoldValue = row.IntAttribute("GoldValue"),
-        .DiamondValue = row.IntAttribute("DiamondValue"),
-        .Level1Cost = row.IntAttribute("Level1Cost"),
-        .Level2Cost = row.IntAttribute("Level2Cost"),
-        .Level3Cost = row.IntAttribute("Level3Cost"),
-        .Level0 = row.IntAttribute("Level0"),
-        .Level1 = row.IntAttribute("Level1"),
-        .Level2 = row.IntAttribute("Level2"),
-        .Level3 = row.IntAttribute("Level3"),
+        .id = row.number("id"),
+        .GoldValue = row.number("GoldValue", table::kPrice),
+        .DiamondValue = row.number("DiamondValue", table::kPrice),
+        .Level1Cost = row.number("Level1Cost", table::kPrice),
+        .Level2Cost = row.number("Level2Cost", table::kPrice),
+        .Level3Cost = row.number("Level3Cost", table::kPrice),
+        .Level0 = row.number("Level0", kBonus),
+        .Level1 = row.number("Level1", kBonus),
+        .Level2 = row.number("Level2", kBonus),
+        .Level3 = row.number("Level3", kBonus),
     };
     if (role.id == kRoleNova) {
-        role.Level0_2 = row.IntAttribute("Level0_2");
-        role.Level1_2 = row.IntAttribute("Level1_2");
-        role.Level2_2 = row.IntAttribute("Level2_2");
-        role.Level3_2 = row.IntAttribute("Level3_2");
-        role.Level0_3 = row.IntAttribute("Level0_3");
-        role.Level1_3 = row.IntAttribute("Level1_3");
-        role.Level2_3 = row.IntAttribute("Level2_3");
-        role.Level3_3 = row.IntAttribute("Level3_3");
+        role.Level0_2 = row.number("Level0_2", kBonus);
+        role.Level1_2 = row.number("Level1_2", kBonus);
+        role.Level2_2 = row.number("Level2_2", kBonus);
+        role.Level3_2 = row.number("Level3_2", kBonus);
+        role.Level0_3 = row.number("Level0_3", kBonus);
+        role.Level1_3 = row.number("Level1_3", kBonus);
+        role.Level2_3 = row.number("Level2_3", kBonus);
+        role.Level3_3 = row.number("Level3_3", kBonus);
     }
     return role;
 }
@@ -47,9 +50,9 @@ roleDataDict::roleDataDict() {
     });
     table::forEachInFile("xml/petData.xml", "data", [this](const table::Row& row) {
         const petDataConfig pet{
-            .id = row.IntAttribute("id"),
-            .time = row.IntAttribute("time"),
-            .diamond = row.IntAttribute("diamond"),
+            .id = row.number("id"),
+            .time = row.number("time"),
+            .diamond = row.number("diamond", table::kPrice),
         };
         if (table::checkId("pet", pet.id, kPetCount)) pets_.emplace(pet.id, pet);
     });

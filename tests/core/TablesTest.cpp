@@ -36,6 +36,77 @@ TEST_F(Tables, KeepTheFirstRowOfAKeyAndPassOverOtherElements) {
     write("xml/biglevel.xml", R"(<data id="1" levels="10.9" firstLevel="1e99"/>)");
     EXPECT_EQ(BigLevelDict::getInstance()->getLevelConfig(1)->levels, 10);
     EXPECT_EQ(BigLevelDict::getInstance()->getLevelConfig(1)->firstLevel, 0);
+    stage.expectProblem(R"(xml/biglevel.xml: "firstLevel" holds "1e99", which is too large a number)");
+}
+
+TEST_F(Tables, ANumberThatIsNoneOrDoesNotFitItsFieldIsReportedAndReadAsAMissingOne) {
+    write("xml/level.xml", R"(<data level="7" oneStarScores="99999999999" twoStarScores="-2147483649"
+                                    threeStarScores="abc" isBoss="4294967296" posX="1e50" posY="nan"/>)");
+    const LevelConfig& level = *LevelDict::getInstance()->getLevelConfig(7);
+    EXPECT_EQ(std::tuple(level.oneStarScores, level.twoStarScores, level.threeStarScores),
+              std::tuple(0, 0, 0));
+    EXPECT_TRUE(level.isBoss);
+    EXPECT_EQ(std::tuple(level.posX, level.posY), std::tuple(0.0f, 0.0f));
+
+    write(
+        "xml/exchange.xml",
+        R"(<store><data exangeID="1" Goods="99999999999" presentPrices="99999999999999999999999"/></store>)");
+    const ExchangeInfo& goods = *ExchangeDict::getInstance()->getStoreInfo(0)->getExchangeInfoFromID(1);
+    EXPECT_EQ(std::tuple(goods.Goods, goods.presentPrices), std::tuple(0, 0));
+
+    write("xml/stage000.xml", R"(<data id="1" time="60" data="0,19,99999999999,-1;"
+                                      starScore="1,99999999999;2,2;3,3" endTerm="-99999999999;0;5,99999999999"/>)");
+    const StageMapInfo& info = *StageMapDict::getInstance()->getStageMapInfos(1);
+    EXPECT_THAT(info.grid[0], ElementsAre(0, 19, 0, -1));
+    EXPECT_EQ(std::tuple(info.starScore1, info.endTermScore), std::tuple(0, 0));
+    EXPECT_THAT(info.endTermTargets, ElementsAre(Pair(5, 0)));
+
+    for (
+        const char* line : {
+            R"(xml/level.xml: "oneStarScores" holds "99999999999", which is too large a number)",
+            R"(xml/level.xml: "twoStarScores" holds "-2147483649", which is too large a number)",
+            R"(xml/level.xml: "threeStarScores" holds "abc", which is not a whole number)",
+            R"(xml/level.xml: "posX" holds "1e50", which is too large a number)",
+            R"(xml/level.xml: "posY" holds "nan", which is not a number)",
+            R"(xml/exchange.xml: "Goods" holds "99999999999", which is too large a number)",
+            R"(xml/exchange.xml: "presentPrices" holds "99999999999999999999999", which is too large a number)",
+            R"(xml/stage000.xml: "data" holds "99999999999", which is too large a number)",
+            R"(xml/stage000.xml: "starScore" holds "99999999999", which is too large a number)",
+            R"(xml/stage000.xml: "endTerm" holds "-99999999999", which is too large a number)",
+            R"(xml/stage000.xml: "endTerm" holds "99999999999", which is too large a number)",
+        }) {
+        stage.expectProblem(line);
+    }
+}
+
+TEST_F(Tables, FiguresThatTheGameAddsAndMultipliesAreHeldWhereTheyAreRead) {
+    write("xml/biglevel.xml", R"(<data id="1" levels="2147483647" firstLevel="-4" bossHP="2000000000"/>)");
+    const BigLevelConfig& chapter = *BigLevelDict::getInstance()->getLevelConfig(1);
+    EXPECT_EQ(std::tuple(chapter.levels, chapter.firstLevel, chapter.bossHP), std::tuple(50, 0, 10'000));
+
+    write("xml/roleData.xml",
+          R"(<data id="5" GoldValue="-2147483648" Level1Cost="7" Level0="99999" Level3_3="-1"/>)");
+    const roleDataConfig& role = *roleDataDict::getInstance()->getRoleConfig(5);
+    EXPECT_EQ(std::tuple(role.GoldValue, role.Level1Cost, role.Level0, role.Level3_3),
+              std::tuple(0, 7, 10'000, 0));
+
+    write("xml/stage000.xml",
+          R"(<data id="1" time="2147483647" data="" starScore="1,1;2,2;3,3" endTerm="-1;0;7,-2147483648"/>)");
+    EXPECT_EQ(StageMapDict::getInstance()->getStageMapInfos(1)->time, 5999);
+    EXPECT_THAT(StageMapDict::getInstance()->getStageMapInfos(1)->endTermTargets, ElementsAre(Pair(7, 0)));
+
+    for (const char* line : {
+             R"(xml/biglevel.xml: "levels" holds "2147483647", which is held to 50)",
+             R"(xml/biglevel.xml: "firstLevel" holds "-4", which is held to 0)",
+             R"(xml/biglevel.xml: "bossHP" holds "2000000000", which is held to 10000)",
+             R"(xml/roleData.xml: "GoldValue" holds "-2147483648", which is held to 0)",
+             R"(xml/roleData.xml: "Level0" holds "99999", which is held to 10000)",
+             R"(xml/roleData.xml: "Level3_3" holds "-1", which is held to 0)",
+             R"(xml/stage000.xml: "time" holds "2147483647", which is held to 5999)",
+             R"(xml/stage000.xml: "endTerm" holds "-1;0;7,-2147483648", which is held to 0)",
+         }) {
+        stage.expectProblem(line);
+    }
 }
 
 TEST_F(Tables, AnUnreadableFileIsLoggedAndLeavesItsTableEmpty) {

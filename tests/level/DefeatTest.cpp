@@ -44,6 +44,34 @@ TEST_F(Defeat, TheClockRatesTheTimeLeftAndEndsTheLevelASecondAfterZero) {
     EXPECT_TRUE(level().hasLost());
 }
 
+TEST_F(Defeat, AClockThatDoesNotFitItsTableIsReportedAndNeverRunsPastAnInt) {
+    // The hero adds a hundred times the time, the most that a hero can.
+    game.overrideAsset("xml/roleData.xml", "<roles><data id='2' Level0='10000'/></roles>");
+    const Save hero = {{"currentRole", 2}, {"RoleIsUnLocked_2", 1}};
+    const struct {
+        const char* time;
+        int limit;
+        const char* problem;
+    } cases[] = {
+        {"99999999999", 0, R"("time" holds "99999999999", which is too large a number)"},
+        {"2000000000", 5999 * 101, R"("time" holds "2000000000", which is held to 5999)"},
+    };
+    for (const auto& [time, limit, problem] : cases) {
+        SCOPED_TRACE(time);
+        game.overrideAsset("xml/stage000.xml",
+                           format("<stages><data id='1' time='%s' starScore='1,1;2,2;3,3' endTerm='-1;1;0' "
+                                  "data='%s'/></stages>",
+                                  time, kCornerBrick.c_str()));
+        game.launchIntoLevel(1, hero);
+        EXPECT_EQ(level().getTimeLimit(), limit);
+        EXPECT_TRUE(game.logged(std::string("xml/stage000.xml: ") + problem));
+        game.expectProblem(problem);
+        game.runFor(1100ms);
+        EXPECT_EQ(level().getRemainingTime(), std::max(limit - 1, 0));
+        EXPECT_EQ(level().getTimeRating(), GameScene::kBestTimeRating);
+    }
+}
+
 TEST_F(Defeat, LostByLivesThenRevivedAndWon) {
     enter(brick(0, 19, kGridBig), 1, {{"MyGameDiamonds", 5}, {"MyGameGolds", 0}});
     level().addGold(&cell(0, 19));
