@@ -141,7 +141,8 @@ void ErnieLayer::PaidScroll() {
 
     const Wheel* wheel = wheelOf(wheelId_);
     const int price = wheel ? wheel->price : kDefaultPrice;
-    if (hub()->getGold() < price) {
+    // The wheel turns only for more gold than its price.
+    if (hub()->getGold() <= price) {
         askQuestion(this, this, tipText(kShortOfGoldTip));
         return;
     }

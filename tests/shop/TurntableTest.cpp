@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kTurntableButtonTag = 22443;
 constexpr int kPrices[] = {1000, 1500, 2000};
+/// The least gold that the first wheel turns for, which leaves 1.
+constexpr int kOneSpin = 1001;
 constexpr int kFirstLevels[] = {1, 11, 31};
 // The top bar's counters.
 constexpr int kGoldLabelTag = 230;
@@ -100,19 +102,19 @@ TEST_F(Turntable, RestsWithThePaidSectorUnderThePointer) {
 
 TEST_F(Turntable, EachKindOfRewardIsCreditedAndKept) {
     const std::pair<std::string, Save> cases[] = {
-        {sureSector(1, "diamond", 7), {{kGold, 0}, {kDiamonds, 7}}},
-        {sureSector(2, "gold", 500), {{kGold, 500}}},
-        {sureSector(3, "tili", 4), {{kGold, 0}, {kStamina, 24}}},
-        {sureSector(5, "pet", 3), {{kGold, 0}, {"PetIsUnLocked_3", 1}, {"currentPet", 3}, {"TotalPets", 2}}},
-        {sureSector(5, "pet", 1), {{kGold, 0}, {"currentPet", 1}}},  // A pet won again is only deployed.
-        {sureSector(1, "gold", 1) + sureSector(2, "gold", 2), {{kGold, 2}}},  // The later band wins.
-        {sureSector(4, "cake", 1), {{kGold, 0}}},
-        {"", {{kGold, 0}}},  // The draw falls in no band.
+        {sureSector(1, "diamond", 7), {{kGold, 1}, {kDiamonds, 7}}},
+        {sureSector(2, "gold", 500), {{kGold, 501}}},
+        {sureSector(3, "tili", 4), {{kGold, 1}, {kStamina, 24}}},
+        {sureSector(5, "pet", 3), {{kGold, 1}, {"PetIsUnLocked_3", 1}, {"currentPet", 3}, {"TotalPets", 2}}},
+        {sureSector(5, "pet", 1), {{kGold, 1}, {"currentPet", 1}}},  // A pet won again is only deployed.
+        {sureSector(1, "gold", 1) + sureSector(2, "gold", 2), {{kGold, 3}}},  // The later band wins.
+        {sureSector(4, "cake", 1), {{kGold, 1}}},
+        {"", {{kGold, 1}}},  // The draw falls in no band.
     };
     for (const auto& [sectors, expected] : cases) {
         SCOPED_TRACE(sectors);
         useWheel(sectors);
-        open(1000);
+        open(kOneSpin);
         spin();
         game.restart();
         EXPECT_EQ(changes(), expected);
@@ -179,19 +181,25 @@ TEST_F(Turntable, APrizeIsSavedWithItsSpinAndShownWhenItsIconLands) {
     }
 }
 
-TEST_F(Turntable, EachChaptersWheelTakesExactlyItsPrice) {
+TEST_F(Turntable, EachChaptersWheelTurnsOnlyForMoreGoldThanItsPrice) {
     for (int wheel = 0; wheel < 3; ++wheel) {
-        open(kPrices[wheel] - 1, kFirstLevels[wheel]);
+        SCOPED_TRACE(wheel + 1);
+        open(kPrices[wheel], kFirstLevels[wheel]);
         EXPECT_EQ(game.shown<BitmapLabel>(format("cost_%d", kPrices[wheel]))->text(),
                   std::to_string(kPrices[wheel]));
         tapButton(ErnieLayer::kSpinTag);
         EXPECT_EQ(game.alertText(), tip(1103));
+        game.runFor(1s);
+        EXPECT_FALSE(game.shown(ErnieLayer::kBlockerTag));
+        EXPECT_EQ(game.shown(format("turnTable_%d", wheel + 1))->rotation(), 0) << "the wheel stands";
         answer(false);
         EXPECT_THAT(changes(), IsEmpty());
 
         hub()->changePlayerGold(1, false);
         tapButton(ErnieLayer::kSpinTag);
-        EXPECT_EQ(game.textOf(kGoldLabelTag), "0");
+        EXPECT_EQ(game.alertText(), "");
+        EXPECT_EQ(game.textOf(kGoldLabelTag), "1");
+        EXPECT_TRUE(game.shown(ErnieLayer::kBlockerTag));
     }
 }
 
@@ -212,7 +220,7 @@ TEST_F(Turntable, AWheelThatTheTableLacksChargesNothing) {
 }
 
 TEST_F(Turntable, ClosesOnlyOnceTheSpinHasPaid) {
-    open(1000);
+    open(kOneSpin);
     tapButton(ErnieLayer::kSpinTag);
     game.runFor(8s);  // The reward is in flight.
     tapButton(ErnieLayer::kCloseTag);
@@ -224,24 +232,24 @@ TEST_F(Turntable, ClosesOnlyOnceTheSpinHasPaid) {
 
 TEST_F(Turntable, ASpinThatIsCutShortStillPaysAndFreesTheScreen) {
     useWheel(sureSector(1, "diamond", 7));
-    open(1000);
+    open(kOneSpin);
     tapButton(ErnieLayer::kSpinTag);
     hub()->removeLayer();
     EXPECT_FALSE(game.shown(ErnieLayer::kBlockerTag));
     game.step();
     EXPECT_EQ(game.textOf(kDiamondLabelTag), "7");
     game.runFor(10s);
-    EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
+    EXPECT_EQ(changes(), (Save{{kGold, 1}, {kDiamonds, 7}}));
 }
 
 TEST_F(Turntable, QuittingInMidSpinStillPays) {
     useWheel(sureSector(1, "diamond", 7));
-    open(1000);
+    open(kOneSpin);
     tapButton(ErnieLayer::kSpinTag);
     game.runFor(1s);
     native::nativeExit();
     game.restart();
-    EXPECT_EQ(changes(), (Save{{kGold, 0}, {kDiamonds, 7}}));
+    EXPECT_EQ(changes(), (Save{{kGold, 1}, {kDiamonds, 7}}));
 }
 
 TEST_F(Turntable, EveryWheelShowsWhatItsTablePays) {
