@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/MyGame.h"
 #include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 #include "playfield/FieldCodes.h"
@@ -407,6 +408,11 @@ private:
     bool setBestLevel(int level);
     void setBestScores(int points);
     void setBestStars(int count);
+    /// What the defeats or the win have not paid yet of the level's gold.
+    void payLevelGold();
+    /// Credits and saves at once; the top bar shows it with `showPayout`.
+    void payOut(int gold, int diamonds);
+    void showPayout();
 
     /// What the deployed role adds at its upgrade level. Each is 0 for a role that does not.
     struct RoleBonus {
@@ -426,6 +432,13 @@ private:
     RoleBonus roleBonus_;
     bool isBoardBlasted_ = false;
     int reviveCount_ = 0;
+    /// What the end of the level has paid and saved before its screen shows it: the top bar leaves it
+    /// out, and the coins' sound waits, until the results or the revive offer come up. Meanwhile a coin
+    /// that lands is paid with the rest.
+    bool isPayoutHeld_ = false;
+    MyGame::Unshown payoutOnItsWay_;
+    bool isGoldSoundDue_ = false;
+    bool isDiamondSoundDue_ = false;
     int bestStars_ = 0;
     int bestScore_ = 0;
 

@@ -56,22 +56,27 @@ void GameScene::gameVictory() {
     stars = gameData->getStars(score);
     // Every coin of the level earns the win's bonuses, revived or not; the defeats have paid part of it.
     levelGold = std::max(goldAddition(gameData->getGolds()), paidGold);
-    const SavedTogether unlocks;
-    deblockProp();
-    CommonFunc::saveLevelState(currentLevel + 1, true);
+    {
+        // The whole result at once, so that nothing of it is lost should the game be killed before the
+        // results screen comes up: that screen only shows it.
+        const SavedTogether result;
+        deblockProp();
+        CommonFunc::saveLevelState(currentLevel + 1, true);
+        setBestLevel(currentLevel + 1);
+        setBestScores(score);
+        setBestStars(stars);
+        isPayoutHeld_ = true;
+        payLevelGold();
+        levelDiamonds = diamondAddition(levelDiamonds);
+        payOut(0, levelDiamonds);
+    }
     gameLayer->gameVictory();
 }
 
 void GameScene::gameVictory(float) {
     gameLayer->addcolorLayer();
     createJieSuanLayer(true, stars, score, levelGold, goldFactor, scoreFactor);
-    const SavedTogether results;
-    setBestLevel(currentLevel + 1);
-    setBestScores(score);
-    setBestStars(stars);
-    hub()->changePlayerGold(levelGold - paidGold, true);
-    levelDiamonds = diamondAddition(levelDiamonds);
-    hub()->changePlayerDiamond(levelDiamonds, true);
+    showPayout();
 }
 
 int GameScene::scoreAddition(int points) {
@@ -122,14 +127,45 @@ void GameScene::gameDefeat() {
     stopPlay();
     gameLayer->resume();
     gameLayer->stopAllActions();
+    // The gold caught so far is the player's even should the game be killed before the offer comes up.
+    isPayoutHeld_ = true;
+    payLevelGold();
     gameLayer->gameDefeat();
 }
 
 void GameScene::gameDefeat(float) {
     changeToFuhuoLayer();
     fuhuoLayer->refreshFuhuopay();
-    const SavedTogether results;
-    hub()->changePlayerGold(levelGold - std::exchange(paidGold, levelGold), true);
+    showPayout();
+}
+
+// What the end of a level pays.
+
+void GameScene::payLevelGold() {
+    payOut(levelGold - std::exchange(paidGold, levelGold), 0);
+}
+
+void GameScene::payOut(int gold, int diamonds) {
+    MyGame& game = *hub();
+    const SavedTogether payout;
+    const int goldBefore = game.getGold();
+    const int diamondsBefore = game.getDiamonds();
+    game.changePlayerGold(gold, false);
+    game.changePlayerDiamond(diamonds, false);
+    // What the balances took, which a cap may have cut.
+    const MyGame::Unshown paid{game.getGold() - goldBefore, game.getDiamonds() - diamondsBefore};
+    game.prizeOnItsWay(paid);
+    payoutOnItsWay_ += paid;
+    isGoldSoundDue_ |= gold > 0;
+    isDiamondSoundDue_ |= diamonds > 0;
+}
+
+void GameScene::showPayout() {
+    MyGame& game = *hub();
+    isPayoutHeld_ = false;
+    game.prizeLanded(std::exchange(payoutOnItsWay_, {}));
+    if (std::exchange(isGoldSoundDue_, false)) game.playEffect();
+    if (std::exchange(isDiamondSoundDue_, false)) game.playEffect();
 }
 
 int GameScene::getFuhuoNeedDiamonds() const {

@@ -53,6 +53,8 @@ void GameScene::showScore(int shown) {
 void GameScene::addplayerGold(int gold) {
     levelGold += gold;
     gameLayer->refreshplayerGold(levelGold);
+    // A coin that was still flying home when the level ended is paid with the rest.
+    if (isPayoutHeld_) payLevelGold();
 }
 
 void GameScene::showSpareLives() {

@@ -15,6 +15,8 @@ namespace {
 
 /// The HUD's clock.
 constexpr int kClockTag = 14358;
+/// The top bar's gold.
+constexpr int kGoldLabelTag = 230;
 
 class Defeat : public LevelTest {
 protected:
@@ -130,6 +132,46 @@ TEST_F(Defeat, AWinAfterRevivesPaysEveryCoinWithItsBonusesLessWhatTheDefeatsPaid
         EXPECT_EQ(level().getStars(), 3);
         EXPECT_EQ(game.saved("MyGameGolds"), c.paidInAll);
         EXPECT_EQ(game.textOf(JiesuanLayer::kGoldTag), std::to_string(c.paidInAll));
+    }
+}
+
+TEST_F(Defeat, ItsGoldIsSavedWithTheDefeatAndShownWithTheOffer) {
+    enter(kCornerBrick, 1, {{"MyGameGolds", 1000}});
+    level().addplayerGold(120);
+    const int heard = game.audio.timesPlayed(ManageMusic::soundJinbiWav);
+    level().gameDefeat();
+    EXPECT_THAT(game.onTheDisk(), testing::IsSupersetOf(Save{{"MyGameGolds", 1120}}));
+
+    int stepsAhead = 0;
+    ASSERT_TRUE(game.runUntil([&] {
+        const bool offer = game.shown<FuhuoLayer>();
+        stepsAhead += !offer && (hub()->getShownGold() != 1000 ||
+                                 game.audio.timesPlayed(ManageMusic::soundJinbiWav) != heard);
+        return offer;
+    }));
+    EXPECT_EQ(stepsAhead, 0);
+    game.step();
+    EXPECT_EQ(game.textOf(kGoldLabelTag), "1120");
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundJinbiWav), heard + 1);
+}
+
+TEST_F(Defeat, ACoinStillFlyingHomeWhenTheLevelEndsIsPaidWithTheRest) {
+    const std::pair<const char*, void (GameScene::*)()> ends[] = {{"defeat", &GameScene::gameDefeat},
+                                                                  {"victory", &GameScene::gameVictory}};
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        enter(kCornerBrick, 1, {{"MyGameGolds", 0}});
+        Grid source(level());
+        GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition());
+        level().addGold(&source);
+        game.step();
+        ASSERT_EQ(level().getLevelGold(), 0) << "the coin is on its way";
+        (level().*end)();
+        ASSERT_TRUE(game.runUntil([this] { return game.shown<FuhuoLayer>() || game.shown<JiesuanLayer>(); }));
+        EXPECT_EQ(level().getLevelGold(), 100);
+        EXPECT_EQ(game.onTheDisk().at("MyGameGolds"), 100);
+        game.step();
+        EXPECT_EQ(game.textOf(kGoldLabelTag), "100");
     }
 }
 

@@ -6,6 +6,10 @@ using harness::Save;
 
 namespace {
 
+// The top bar's counters.
+constexpr int kGoldLabelTag = 230;
+constexpr int kDiamondLabelTag = 229;
+
 class Victory : public LevelTest {
 protected:
     /// Every role's bonuses are 10, 20 and 30 at upgrade level 2.
@@ -67,6 +71,49 @@ TEST_F(Victory, TheResultsAreOnTheDiskBeforeTheyShow) {
     ASSERT_TRUE(opens<JiesuanLayer>());
     EXPECT_EQ(game.saved("BestLevel"), 2);
     EXPECT_THAT(disk.unsynced(), testing::IsEmpty());
+}
+
+TEST_F(Victory, TheWholeResultIsSavedWithTheWinAndShownWithTheResults) {
+    useEvenRoles();  // The sixth role brings 10 diamonds home.
+    enter(kCornerBrick, 6,
+          {{"currentRole", 6},
+           {"RoleIsUnLocked_6", 1},
+           {"roleLevel_6", 2},
+           {"TotalStars", 4},
+           {"MyGameGolds", 1000},
+           {"MyGameDiamonds", 0}});
+    level().addplayerScores(5000);
+    level().addplayerGold(200);
+    const int heard = game.audio.timesPlayed(ManageMusic::soundJinbiWav);
+    level().gameVictory();
+
+    const int gold = 1000 + level().getLevelGold();
+    EXPECT_GT(gold, 1200);
+    const Save result = {{"isUnLocked_7", 1},
+                         {"BestLevel", 7},
+                         {"bestStars_6", 3},
+                         {"TotalStars", 7},
+                         {"MyGameGolds", gold},
+                         {"MyGameDiamonds", 10},
+                         {"bestScores_6", level().getScore()}};
+    EXPECT_THAT(game.onTheDisk(), testing::IsSupersetOf(result));
+
+    // The count-up and the title show it; the bar and the coins' sound wait for the results screen.
+    int stepsAhead = 0;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const bool results = game.shown<JiesuanLayer>();
+            stepsAhead += !results && (hub()->getShownGold() != 1000 || hub()->getShownDiamonds() != 0 ||
+                                       game.audio.timesPlayed(ManageMusic::soundJinbiWav) != heard);
+            return results;
+        },
+        30s));
+    EXPECT_EQ(stepsAhead, 0);
+    EXPECT_THAT(game.onTheDisk(), testing::IsSupersetOf(result));
+    game.step();
+    EXPECT_EQ(game.textOf(kGoldLabelTag), std::to_string(gold));
+    EXPECT_EQ(game.textOf(kDiamondLabelTag), "10");
+    EXPECT_EQ(game.audio.timesPlayed(ManageMusic::soundJinbiWav), heard + 2);
 }
 
 TEST_F(Victory, ReplayOpensTheSameLevelAndTheShipStays) {

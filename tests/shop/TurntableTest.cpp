@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "core/ExchangeDict.h"
 #include "core/NativeEntry.h"
 #include "core/TurnTableDict.h"
@@ -49,15 +47,6 @@ protected:
         waitForReward();
     }
 
-    /// What a kill would leave now: the save as a copy of its folder holds it.
-    Save onTheDisk() {
-        const std::filesystem::path copy =
-            std::filesystem::path(game.scratchFolder()).parent_path() / "killed";
-        std::filesystem::remove_all(copy);
-        std::filesystem::copy(game.scratchFolder(), copy, std::filesystem::copy_options::recursive);
-        const Store::Entries entries = Store::open(copy.string())->entries();
-        return {entries.begin(), entries.end()};
-    }
     /// The gold, diamonds and stamina of the top bar, and the picture of the map's pet shortcut.
     std::vector<std::string> shownPossessions() {
         const auto* pet = game.findShown([](Node& node) {
@@ -159,7 +148,7 @@ TEST_F(Turntable, APrizeIsSavedWithItsSpinAndShownWhenItsIconLands) {
         const std::string countdown = game.textOf(kCountdownTag);
         for (const harness::Seconds after : {0s, 2s, 3s}) {
             game.runFor(after);
-            EXPECT_THAT(onTheDisk(), IsSupersetOf(saved));
+            EXPECT_THAT(game.onTheDisk(), IsSupersetOf(saved));
         }
         EXPECT_LT(game.textOf(kCountdownTag), countdown)
             << "the stamina clock runs on below the bar's figure";

@@ -1,6 +1,7 @@
 #include "tests/support/Game.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/NativeEntry.h"
 #include "core/Screens.h"
@@ -63,6 +64,14 @@ void Game::launch(const Save& save) {
 
 void Game::restart() {
     launch();
+}
+
+Save Game::onTheDisk() const {
+    const std::filesystem::path copy = std::filesystem::path(scratchFolder()).parent_path() / "killed";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(scratchFolder(), copy, std::filesystem::copy_options::recursive);
+    const Store::Entries entries = Store::open(copy.string())->entries();
+    return {entries.begin(), entries.end()};
 }
 
 Save Game::atLevel(int level, const Save& more) {

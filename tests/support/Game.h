@@ -21,6 +21,8 @@ public:
     /// Kills the game and launches it on the same store.
     void restart();
     int saved(const std::string& key) { return store().getInt(key); }
+    /// What a kill would leave now: the store as a copy of its folder holds it.
+    Save onTheDisk() const;
 
     /// A save in which the levels up to `level` are open, it is the current one, the tutorial is over
     /// and there is stamina to spare. `more` overrides it.
