@@ -19,10 +19,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kChannels = 4;
-/// Only the pixels of a PNG may come in a larger chunk.
-constexpr png_alloc_size_t kLargestPngChunk = 1 << 20;
+/// Only the pixels of a PNG may come in a larger chunk. libpng's own default is about as much.
+constexpr png_alloc_size_t kLargestPngChunk = 8 << 20;
 /// What a PNG may hold besides its pixels. Its compressed pixels may take up to twice what they unpack to.
-constexpr std::uint64_t kPngBytesBesidesPixels = 4 << 20;
+constexpr std::uint64_t kPngBytesBesidesPixels = 16 << 20;
 /// Encoders write a dozen scans or so. Each scan is decoded over the whole picture, so a file that repeats
 /// one could hold the game for minutes.
 constexpr int kMostJpegScans = 64;
@@ -163,6 +163,8 @@ bool readPngRows(PngReading& reading) {
     png_set_chunk_malloc_max(png, kLargestPngChunk);
     // A chunk beyond the limits is a benign error, which libpng would only warn about and then allocate.
     png_set_benign_errors(png, 0);
+    // So is an sRGB profile that libpng knows to be slightly wrong, which some editors still embed.
+    png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
     png_read_info(png, info);
     if (!fitsATexture(png_get_image_width(png, info), png_get_image_height(png, info),
                       reading.picture.problem))
