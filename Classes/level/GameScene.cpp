@@ -47,8 +47,10 @@ GameScene::~GameScene() {
 }
 
 void GameScene::init() {
+    // The model and the view meet once, here: from then on each reports to the controller alone.
     gameData = std::make_unique<GameData>(*this);
-    gameLayer = GameLayer::create(this);
+    gameLayer = GameLayer::create(this, gameData.get());
+    gameData->setView(*gameLayer);
     gameData->reset();
     touchLayer = TouchLayer::create(this);
 }

@@ -9,6 +9,7 @@
 #include "core/ScreenTypes.h"
 #include "engine/Engine.h"
 #include "playfield/FieldCodes.h"
+#include "playfield/FieldController.h"
 
 class Ball;
 class CGameGold;
@@ -27,7 +28,10 @@ struct StageMapInfo;
 /// The controller of one level: it lays the level out, drives the model every frame, keeps lives, score
 /// and clock, and ends the level. It is not a node. The hub owns it and deletes it as soon as the next
 /// scene's build begins, while its layers run on under the cover; they watch it through a `Weak`.
-class GameScene : public engine::Object {
+///
+/// It calls down into its model, its view and its touch layer, which report up through `FieldController`
+/// alone: the overrides below are all that the play field can reach of its controller.
+class GameScene : public FieldController {
 public:
     /// Bricks that the stage asks for, and how many are still to be broken.
     struct Target {
@@ -58,29 +62,31 @@ public:
     // Speed and pause.
 
     /// Of everything that is scheduled, and of the physics.
-    void setTimeScale(float scale);
+    void setTimeScale(float scale) override;
     /// At normal speed, ends it and returns true: slow motion is due, unless a `setTimeScale` to normal
     /// speed comes first.
-    bool armSlowMotion();
+    bool armSlowMotion() override;
     /// Stops the frame loop, the clock and the input. Holding the physics is the caller's business.
-    void pauseGame();
+    void pauseGame() override;
     /// Back to play at normal speed. A level that has ended stays as it is.
-    void resumGame();
-    bool hasEnded() const { return isWon || isLost; }
+    void resumGame() override;
+    bool hasEnded() const override { return isWon || isLost; }
 
     // Screens (GameSceneScreens.cpp).
 
-    void changeToGameLayer();
-    void changeToPauseLayer();
+    void changeToGameLayer() override;
+    void changeToPauseLayer() override;
     void changeToFuhuoLayer();
     /// A new results screen over the field, with the bonuses in percent half a second later. A defeat
     /// shows neither stars nor score.
     void createJieSuanLayer(bool victory, int stars, int score, int gold, float goldFactor,
                             float scoreFactor);
-    void callStoreLayer(STORELAYER_TYPE page);
+    void callStoreLayer(STORELAYER_TYPE page) override;
     void cancelStoreLayer();
     /// The paddle's input, and with it the panel that sells power-ups.
-    void setTouchLayerEnable(bool enabled);
+    void setTouchLayerEnable(bool enabled) override;
+    bool isPaddleEnabled() const override;
+    void showTopLayout(bool visible) override;
     // The ways out of a level, all to its map. Each deletes the controller before it returns.
     static void leaveToMap();
     static void leaveToLevelStart();
@@ -93,13 +99,13 @@ public:
     static GridType getGridType(int kind);
     int timeAddition(int seconds) const;
     int lifeAddition(int count) const;
-    void initWormHole();
-    void clearWormHole();
+    void initWormHole() override;
+    void clearWormHole() override;
 
     // The goal (GameSceneGoal.cpp).
 
     void refreshTarget(const Grid* brick);
-    void refreshTargetLayout();
+    void refreshTargetLayout() override;
 
     // Paddle and balls (GameSceneBalls.cpp).
 
@@ -107,80 +113,80 @@ public:
     void controlBarMoveBy(engine::Vec2 offset);
     void setRoleScaleAndAnimation(int dragX);
     void setRolePlayIndex(int index);
-    void shoot();
+    void shoot() override;
     /// Replaces all balls with one that waits on the centred paddle.
     void resetBall();
-    void stopAllBalls();
+    void stopAllBalls() override;
 
     // Bricks (GameSceneBricks.cpp).
 
     void gridOnHited(int tag, int type);
     /// A bomb brick destroys the eight cells around it.
-    void zhadanGrid(const Grid* bomb);
+    void zhadanGrid(const Grid* bomb) override;
     void setGridDead(engine::Vec2 origin, int cell);
     /// The laser's or the bomb's blast: every brick pays out and goes.
-    void GoJiGuang();
+    void GoJiGuang() override;
 
     // Monsters and grid balls (GameSceneMonsters.cpp).
 
-    const GridBall* addGridBall(const Grid* brick);
+    const GridBall* addGridBall(const Grid* brick) override;
     const GridBall* addMonsterBall(engine::Vec2 point, BallType kind, int radius);
     /// Starts a monster's reaction, whose end clears its `isActing`.
-    void rotationSheJi(const GridBall* monster);
+    void rotationSheJi(const GridBall* monster) override;
     static float jisuanRotation(engine::Vec2 from, engine::Vec2 to);
-    void clearGridBalls();
+    void clearGridBalls() override;
 
     // Drops (GameSceneDrops.cpp).
 
     /// For `kPropNone` the controller chooses, and may drop a coin instead.
-    void addProp(const Grid* brick, int id);
+    void addProp(const Grid* brick, int id) override;
     int randomProp() const;
     /// True once in a level, for the first brick that dies: it drops the prop that the level shows off.
-    bool takeFirstDrop() { return std::exchange(isFirstDrop, false); }
+    bool takeFirstDrop() override { return std::exchange(isFirstDrop, false); }
     /// A level drops as many coins as its number, and no more.
-    void addGold(const Grid* brick);
+    void addGold(const Grid* brick) override;
     /// Sends every falling coin to the HUD.
-    void JiGuangGetJinBi();
+    void JiGuangGetJinBi() override;
     /// Also ends the running power-ups.
-    void clearProps();
+    void clearProps() override;
 
     // Power-ups (GameScenePowerUps.cpp). The view times each one, and calls its `Finished` at the end.
 
     /// Ends those that cannot run beside prop `id`.
-    void propStopAllTimeProps(int id);
+    void propStopAllTimeProps(int id) override;
     /// A long paddle that was paid for: it lasts the level, and every new ball finds it long.
-    void keepBarLong();
+    void keepBarLong() override;
     /// The fire ball that was taken into the level, for the first launch; true once.
-    bool takePendingFireBall() { return std::exchange(isFireBallPending, false); }
-    void propMakeBarLonger(bool longer);
-    void propMakeBarLongerFinished();
+    bool takePendingFireBall() override { return std::exchange(isFireBallPending, false); }
+    void propMakeBarLonger(bool longer) override;
+    void propMakeBarLongerFinished() override;
     void propStopBar();
-    void propIncreaseBallNum();
-    void propAddBottomLine();
-    void propAddBottomLineFinished();
-    void propFireBall(float seconds);
-    void propFireBallFinished();
-    void propStopFireBall();
-    void propChangeBallSpeed(bool faster);
-    void propChangeBallSpeedFinished();
+    void propIncreaseBallNum() override;
+    void propAddBottomLine() override;
+    void propAddBottomLineFinished() override;
+    void propFireBall(float seconds) override;
+    void propFireBallFinished() override;
+    void propStopFireBall() override;
+    void propChangeBallSpeed(bool faster) override;
+    void propChangeBallSpeedFinished() override;
     void propStopChangeBallSpeed();
-    void propStopBallOnBar();
-    void propStopBallOnBarFinished();
-    void propChongwuSheji();
-    void propStopChongwuSheji();
+    void propStopBallOnBar() override;
+    void propStopBallOnBarFinished() override;
+    void propChongwuSheji() override;
+    void propStopChongwuSheji() override;
     /// One shot of the pet.
-    const Ball* ManagePetBullets();
-    void propCiTie();
-    void propCiTieFinished();
-    void propChangeZhongliFinished();
-    void propBarReverseControlFinished();
+    const Ball* ManagePetBullets() override;
+    void propCiTie() override;
+    void propCiTieFinished() override;
+    void propChangeZhongliFinished() override;
+    void propBarReverseControlFinished() override;
 
     // Score, gold and lives (GameSceneScore.cpp).
 
-    void addplayerScores(int points);
+    void addplayerScores(int points) override;
     /// Shows a step of the victory's count-up; the score itself stays.
-    void addplayerScoresVictory(int shown);
-    void addplayerGold(int gold);
+    void addplayerScoresVictory(int shown) override;
+    void addplayerGold(int gold) override;
     /// Stops at three.
     void addplayerLife(int count);
     void subLife();
@@ -193,11 +199,11 @@ public:
     /// Bonuses, stars, unlocks; then the view's victory.
     void gameVictory();
     /// The results screen, the records and the payout.
-    void gameVictory(float);
+    void gameVictory(float) override;
     /// Play stops; then the view's defeat.
     void gameDefeat();
     /// The revive offer, and the gold caught so far.
-    void gameDefeat(float);
+    void gameDefeat(float) override;
     /// In diamonds; each revive in a level costs twice the one before.
     static constexpr int kFirstRevivePrice = 5;
     int getFuhuoNeedDiamonds() const;
@@ -206,8 +212,8 @@ public:
     /// Starts the blast that clears the board.
     void boom();
     /// The view's blast is under way, from the frame before its animation starts until it has settled.
-    void blastBegins() { isLaserRunning = true; }
-    void blastSettles() { isLaserRunning = false; }
+    void blastBegins() override { isLaserRunning = true; }
+    void blastSettles() override { isLaserRunning = false; }
 
     // What the model, the view, the screens and the tools read. The model and the layers that these hand
     // out change through their own operations.
@@ -220,26 +226,26 @@ public:
     StoreLayer* getStoreLayer() const { return storeLayer.get(); }
     TopLayout* getTopLayout() const { return topLayout.get(); }
 
-    int getCurrentLevel() const { return currentLevel; }
+    int getCurrentLevel() const override { return currentLevel; }
     const std::array<int, 3>& getStarThresholds() const { return starThresholds; }
     const std::vector<Target>& getTargets() const { return targets; }
-    int getScore() const { return score; }
-    int getLevelGold() const { return levelGold; }
+    int getScore() const override { return score; }
+    int getLevelGold() const override { return levelGold; }
     /// What the defeats have paid of the level's gold.
     int getPaidGold() const { return paidGold; }
     float getGoldFactor() const { return goldFactor; }
     float getScoreFactor() const { return scoreFactor; }
-    int getLives() const { return lives; }
+    int getLives() const override { return lives; }
     int getStars() const { return stars; }
     int getTimeLimit() const { return timeLimit; }
-    int getRemainingTime() const { return remainingTime; }
+    int getRemainingTime() const override { return remainingTime; }
     int getTimeRating() const { return timeRating; }
-    float getTimeScale() const { return timeScale; }
-    bool isAtNormalSpeed() const { return isNormalSpeed; }
-    bool isGamePaused() const { return isPaused; }
+    float getTimeScale() const override { return timeScale; }
+    bool isAtNormalSpeed() const override { return isNormalSpeed; }
+    bool isGamePaused() const override { return isPaused; }
     bool hasWon() const { return isWon; }
     bool hasLost() const { return isLost; }
-    bool isBlastRunning() const { return isLaserRunning; }
+    bool isBlastRunning() const override { return isLaserRunning; }
 
     /// The boosts that were taken into the level, as they stand.
     struct Boosts {
@@ -249,6 +255,7 @@ public:
         bool bullets;
     };
     Boosts getBoosts() const { return {isFireBallPending, hasGoldBonus, hasLongBar, hasBullets}; }
+    bool isBarLongForTheLevel() const override { return hasLongBar; }
 
 private:
     friend struct GameSceneSeam;

@@ -52,10 +52,10 @@ void GameScene::gameVictory() {
     removeGrids();
 
     gameLayer->countUpFrom(score, levelGold);
-    score = scoreAddition(gameData->getScores());
-    stars = gameData->getStars(score);
+    score = scoreAddition(GameData::getScores(score, lives, timeRating));
+    stars = GameData::getStars(score, starThresholds);
     // Every coin of the level earns the win's bonuses, revived or not; the defeats have paid part of it.
-    levelGold = std::max(goldAddition(gameData->getGolds()), paidGold);
+    levelGold = std::max(goldAddition(GameData::getGolds(levelGold, stars)), paidGold);
     {
         // The whole result at once, so that nothing of it is lost should the game be killed before the
         // results screen comes up: that screen only shows it.

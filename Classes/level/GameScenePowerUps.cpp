@@ -169,12 +169,8 @@ void GameScene::propCiTieFinished() {
     gameData->endMagnet();
 }
 
-// Effects that the play field runs by itself.
+// Effects that the play field runs by itself, and keeps the only flags of: their ends change nothing here.
 
-void GameScene::propChangeZhongliFinished() {
-    gameData->endGravityChange();
-}
+void GameScene::propChangeZhongliFinished() {}
 
-void GameScene::propBarReverseControlFinished() {
-    gameData->endReverseControl();
-}
+void GameScene::propBarReverseControlFinished() {}

@@ -105,6 +105,14 @@ void GameScene::setTouchLayerEnable(bool enabled) {
     gameLayer->setBuyPropToggleEnabled(enabled);
 }
 
+bool GameScene::isPaddleEnabled() const {
+    return touchLayer->isTouchEnabled();
+}
+
+void GameScene::showTopLayout(bool visible) {
+    topLayout->setVisible(visible);
+}
+
 void GameScene::leaveToMap() {
     hub()->changeMenuSceneTest(showMapOfCurrentLevel);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
-#include "level/GameScene.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 
@@ -27,7 +26,7 @@ Vec2 slantedClimb(Vec2 point) {
 }  // namespace
 
 GameLayer& Ball::view() const {
-    return *scene_.getGameLayer();
+    return model_.view();
 }
 
 void Ball::setBallSpeed(float speed) {
@@ -70,7 +69,7 @@ void Ball::update() {
 void Ball::controlBarCollision(const ControlBar* bar) {
     delta = bar->directionTo(position);
     shoot(kHitBar, delta);
-    if (ballType == kBallNormal) position.y = scene_.getGameData()->getBallRestY();
+    if (ballType == kBallNormal) position.y = model_.getBallRestY();
 }
 
 void Ball::stopBall(const ControlBar* bar) {

@@ -4,8 +4,9 @@
 #include "playfield/FieldGeometry.h"
 
 class ControlBar;
+class FieldController;
+class GameData;
 class GameLayer;
-class GameScene;
 
 /// A player ball or a bullet. The physics world moves its body; the controller copies the result into
 /// `position` and `delta` every frame, and the model decides the direction only where a rule does.
@@ -15,7 +16,8 @@ public:
     static constexpr float kNormalSpeed = 400;
     static constexpr float kTopSpeed = 600;
 
-    explicit Ball(GameScene& scene) : scene_(scene) {}
+    /// The model that holds it, and the controller that the model reports to.
+    Ball(FieldController& controller, GameData& model) : controller_(controller), model_(model) {}
 
     bool isBullet() const { return ballType == kBallPetBullet || ballType == kBallTurretBullet; }
     bool isMonster() const { return ballType >= kBallLiuLianGuai && ballType <= kBallTaiKongRen; }
@@ -123,5 +125,6 @@ protected:
 
     GameLayer& view() const;
 
-    GameScene& scene_;
+    FieldController& controller_;
+    GameData& model_;
 };

@@ -3,10 +3,11 @@
 #include "playfield/GameData.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/BigLevelDict.h"
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/GameLayer.h"
 
 using namespace engine;
@@ -18,8 +19,12 @@ constexpr float kRestGap = 5;
 constexpr float kMoveGridUnitWidth = 64;
 
 template <class T>
-T* append(std::vector<std::unique_ptr<T>>& objects, GameScene& scene) {
-    return objects.emplace_back(std::make_unique<T>(scene)).get();
+T* append(std::vector<std::unique_ptr<T>>& objects, FieldController& controller, GameData& model) {
+    if constexpr (std::is_constructible_v<T, FieldController&, GameData&>) {
+        return objects.emplace_back(std::make_unique<T>(controller, model)).get();
+    } else {
+        return objects.emplace_back(std::make_unique<T>(controller)).get();
+    }
 }
 
 Size sizeOf(Size unit, int width, int height) {
@@ -55,7 +60,7 @@ int cakeHitPoints(int fallback) {
 
 }  // namespace
 
-GameData::GameData(GameScene& scene)
+GameData::GameData(FieldController& controller)
     : ballRestY(barY + field::kBallRadius + kRestGap),
       longBarTime(hub()->getCrrentPropData(kPropLongBar)),
       shortBarTime(longBarTime),
@@ -64,12 +69,8 @@ GameData::GameData(GameScene& scene)
       stickyBarTime(hub()->getCrrentPropData(kPropStickyBar)),
       petShotTime(static_cast<float>(hub()->getPetTime()[hub()->getCurrentPet() - 1])),
       magnetTime(hub()->getCrrentPropData(kPropMagnet)),
-      scene_(scene) {
+      controller_(controller) {
     bar->init({field::centerX(), barY});
-}
-
-GameLayer& GameData::view() const {
-    return *scene_.getGameLayer();
 }
 
 void GameData::reset() {
@@ -102,7 +103,7 @@ int GameData::setGridType(int column, int row, GridType type) {
 
 const Grid* GameData::initSingleGrid(int cell, int tag, int width, int height) {
     const GridType type = gridType[cell];
-    Grid* brick = append(grids, scene_);
+    Grid* brick = append(grids, controller_, *this);
     brick->setGridIndex(cell);
     if (type == kGridEmpty) {
         brick->setGridType(type);
@@ -130,7 +131,7 @@ const Grid* GameData::addBossGrid(int cell, int tag, int width, int height) {
 }
 
 const MoveGrid* GameData::addMoveGrid(Vec2 lowerLeft, int tag, int width, int height) {
-    MoveGrid* brick = append(moveGrids, scene_);
+    MoveGrid* brick = append(moveGrids, controller_, *this);
     brick->makeMover();
     brick->bringToLife(tag, width, height);
     brick->place(lowerLeft, sizeOf({kMoveGridUnitWidth, field::kCell.height}, width, height));
@@ -141,39 +142,39 @@ const Ball* GameData::resetBall() {
     ballWaiting = true;
     clearBalls();
     centerBar();
-    Ball* ball = append(balls, scene_);
+    Ball* ball = append(balls, controller_, *this);
     ball->rest();
     ball->setPosition({bar->getPosition().x, ballRestY});
     return ball;
 }
 
 const Ball* GameData::addDefaultBall() {
-    Ball* ball = append(balls, scene_);
+    Ball* ball = append(balls, controller_, *this);
     ball->setDelta(0, 1);
     return ball;
 }
 
 const GridBall* GameData::addGridBall(const Grid* brick, int tag, GridType brickType, int radius) {
-    GridBall* ball = append(gridBalls, scene_);
+    GridBall* ball = append(gridBalls, controller_, *this);
     ball->setUp(brick->getCenter(), tag, brickType == kGridMaoZi ? kBallMaoZi : kBallCcd, radius);
     if (brick->getDeadType() == kDeadByBomb) ball->setBoomedDelta(brick->getBoomOrigin());
     return ball;
 }
 
 const GridBall* GameData::addMonsterBall(Vec2 point, int tag, BallType kind, int radius) {
-    GridBall* monster = append(monsters, scene_);
+    GridBall* monster = append(monsters, controller_, *this);
     monster->setUp(point, tag, kind, radius);
     return monster;
 }
 
 const GameProp* GameData::createProp(int tag, Vec2 point, int id, Size size) {
-    GameProp* prop = append(props, scene_);
+    GameProp* prop = append(props, controller_, *this);
     prop->setUp(tag, point, id, size);
     return prop;
 }
 
 const CGameGold* GameData::createGold(int tag, Vec2 point, GoldType value) {
-    CGameGold* coin = append(golds, scene_);
+    CGameGold* coin = append(golds, controller_, *this);
     coin->setUp(tag, point, kPropNone, {});
     if (value == kGold10 || value == kGold50 || value == kGold500) coin->setGoldValue(value);
     return coin;
@@ -215,7 +216,7 @@ void GameData::bindSprite(const Ball& ball, int tag, Node* sprite) {
 }
 
 const Ball* GameData::addBallAt(Vec2 point, BallType type) {
-    Ball& ball = *balls.emplace_back(std::make_unique<Ball>(scene_));
+    Ball& ball = *balls.emplace_back(std::make_unique<Ball>(controller_, *this));
     ball.setDelta(0, 1);
     ball.setBallType(type);
     ball.setPlace(point);

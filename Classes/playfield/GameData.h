@@ -10,8 +10,8 @@
 #include "playfield/GridBall.h"
 #include "playfield/MoveGrid.h"
 
+class FieldController;
 class GameLayer;
-class GameScene;
 
 /// The objects of one kind that the model holds, as others see them: each one is read, and changed only
 /// through the model's operations.
@@ -32,8 +32,9 @@ using ReadOnly = decltype(readOnly(std::declval<const std::vector<std::unique_pt
 /// at once: it restarts the view's tag counter for balls or grid balls whenever it empties them, moves the
 /// sprites of the balls that rest on the paddle as the paddle moves, stops and places the sprite of a ball
 /// that the sticky paddle catches, and asks for the sparks of a hit and the paddle's dip. It hands each
-/// power-up to the controller, which starts the view's half, and for the figures of a won level it reads
-/// the controller's score, lives, time rating, stars and gold.
+/// power-up to the controller, which starts the view's half. It and its objects report up through
+/// `FieldController` alone; the figures of a won level are reckoned from those that the controller hands
+/// down.
 ///
 /// Balls, bricks and monsters are found by their node tag, so they are never erased one by one: a dead
 /// one is reset in place, and a vector is emptied only together with the view's tag counter. Props and
@@ -43,7 +44,12 @@ public:
     /// A contact handler's answer.
     enum Contact { kPassThrough = -1, kCollide = 0 };
 
-    explicit GameData(GameScene& scene);
+    /// The model reports to `controller`, and tells the view that `setView` hands it.
+    explicit GameData(FieldController& controller);
+    /// Once, when the level is built, before anything is placed in it.
+    void setView(GameLayer& view) { view_ = &view; }
+    /// For the rules of the objects that it holds.
+    GameLayer& view() const { return *view_; }
 
     /// Empties the cells, deletes the balls and centres the paddle.
     void reset();
@@ -187,16 +193,14 @@ public:
     void startMagnet() { magnetOn = true; }
     /// The coins that it was pulling fall from where they are.
     void endMagnet();
-    void endGravityChange() { gravityFlippedOn = gravityUprightOn = false; }
-    void endReverseControl() { reverseControlOn = false; }
 
     // The figures of a won level.
 
-    int getStars(int score) const;
+    static int getStars(int score, const std::array<int, 3>& thresholds);
     /// With the bonus for spare lives and time.
-    int getScores() const;
+    static int getScores(int score, int lives, int timeRating);
     /// All the level's gold, with the bonus for the stars; defeats may have paid part of it.
-    int getGolds() const;
+    static int getGolds(int levelGold, int stars);
 
     // Contact handlers. The arguments are indices into the vectors below.
 
@@ -247,7 +251,6 @@ public:
     bool isSlowBallOn() const { return slowBallOn; }
     bool isStickyBarOn() const { return stickyBarOn; }
     bool isMagnetOn() const { return magnetOn; }
-    bool isReverseControlOn() const { return reverseControlOn; }
     bool isBallWaiting() const { return ballWaiting; }
 
     const std::array<GridType, field::kCells>& getGridType() const { return gridType; }
@@ -306,11 +309,8 @@ private:
     bool fastBallOn = false;
     bool stickyBarOn = false;
     bool magnetOn = false;
-    /// Nothing in play starts reverse control or gravity. The touch layer's `isReverseControl` and the
-    /// view's gravity flags are what act; these three are copies that the effects' ends only clear.
-    bool reverseControlOn = false;
-    bool gravityFlippedOn = false;
-    bool gravityUprightOn = false;
+    // Reverse control and gravity have no flags here: the touch layer's `isReverseControl` and the view's
+    // gravity flags are the only ones, and nothing in play starts either effect.
     /// A fresh ball rests on the paddle and nothing has been launched yet. A ball's `isStoped` only looks
     /// the same: the sticky paddle holds balls without this.
     bool ballWaiting = false;
@@ -337,10 +337,10 @@ private:
     MoveGrid& held(const MoveGrid& brick) const;
     GameProp& held(const GameProp& prop) const;
 
-    GameLayer& view() const;
     void centerBar() { bar->setPosition({field::centerX(), barY}); }
     void launch(Ball& ball);
     void catchOnBar(Ball& ball);
 
-    GameScene& scene_;
+    FieldController& controller_;
+    GameLayer* view_ = nullptr;
 };

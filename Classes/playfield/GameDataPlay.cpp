@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 
@@ -35,7 +35,7 @@ void GameData::shoot() {
     for (const auto& ball : balls) {
         if (ball->isResting()) launch(*ball);
     }
-    if (scene_.takePendingFireBall()) setFireBall(kBoughtFireBallTime);
+    if (controller_.takePendingFireBall()) setFireBall(kBoughtFireBallTime);
 }
 
 void GameData::launch(Ball& ball) {
@@ -86,8 +86,8 @@ void GameData::checkMoveGridBound(const MoveGrid* moving) {
 }
 
 void GameData::addProps(int id) {
-    if (id == kPropExtraBalls) scene_.propStopFireBall();
-    if (id != kPropSlowBall) scene_.propStopAllTimeProps(id);
+    if (id == kPropExtraBalls) controller_.propStopFireBall();
+    if (id != kPropSlowBall) controller_.propStopAllTimeProps(id);
     switch (id) {
         case kPropLongBar: return MakeBarLonger(true);
         case kPropExtraBalls: return addBall();
@@ -103,38 +103,38 @@ void GameData::addProps(int id) {
 }
 
 void GameData::MakeBarLonger(bool longer) {
-    scene_.propMakeBarLonger(longer);
+    controller_.propMakeBarLonger(longer);
 }
 
 void GameData::addBall() {
-    scene_.propIncreaseBallNum();
+    controller_.propIncreaseBallNum();
 }
 
 void GameData::addBottomLine() {
     bottomLineOn = true;
-    scene_.propAddBottomLine();
+    controller_.propAddBottomLine();
 }
 
 void GameData::setFireBall(float seconds) {
-    scene_.propFireBall(hub()->getCurrentRole() == kRoleMango ? 2 * seconds : seconds);
+    controller_.propFireBall(hub()->getCurrentRole() == kRoleMango ? 2 * seconds : seconds);
     fireBallOn = true;
 }
 
 void GameData::stopBallOnBar() {
-    scene_.propStopBallOnBar();
+    controller_.propStopBallOnBar();
     stickyBarOn = true;
 }
 
 void GameData::chongwusheji() {
-    scene_.propChongwuSheji();
+    controller_.propChongwuSheji();
 }
 
 void GameData::changeBallSpeed(bool faster) {
-    scene_.propChangeBallSpeed(faster);
+    controller_.propChangeBallSpeed(faster);
 }
 
 void GameData::AddCiTie() {
-    scene_.propCiTie();
+    controller_.propCiTie();
 }
 
 void GameData::resetProp() {
@@ -164,18 +164,17 @@ void GameData::endMagnet() {
     magnetOn = false;
 }
 
-int GameData::getStars(int score) const {
-    const auto& thresholds = scene_.getStarThresholds();
+int GameData::getStars(int score, const std::array<int, 3>& thresholds) {
     const auto firstMissed = std::ranges::find_if(thresholds, [score](int needed) { return score < needed; });
     return static_cast<int>(firstMissed - thresholds.begin());
 }
 
-int GameData::getScores() const {
-    const float factor = 1 + kBonusShare * static_cast<float>(scene_.getLives() - 1) +
-                         kBonusShare * static_cast<float>(scene_.getTimeRating() - 1);
-    return static_cast<int>(static_cast<float>(scene_.getScore()) * factor);
+int GameData::getScores(int score, int lives, int timeRating) {
+    const float factor =
+        1 + kBonusShare * static_cast<float>(lives - 1) + kBonusShare * static_cast<float>(timeRating - 1);
+    return static_cast<int>(static_cast<float>(score) * factor);
 }
 
-int GameData::getGolds() const {
-    return scene_.getLevelGold() * kGoldPercentByStars[scene_.getStars()] / 100;
+int GameData::getGolds(int levelGold, int stars) {
+    return levelGold * kGoldPercentByStars[stars] / 100;
 }

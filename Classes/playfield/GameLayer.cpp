@@ -1,7 +1,7 @@
 #include "playfield/GameLayer.h"
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 
 using namespace engine;
@@ -35,8 +35,9 @@ Sprite* createBorder(float left, float screenHeight) {
 
 }  // namespace
 
-bool GameLayer::init(GameScene* scene) {
-    scene_ = scene;
+bool GameLayer::init(FieldController* controller, GameData* model) {
+    controller_ = controller;
+    model_ = model;
     levelClearBurst = Armature::create("guoguanBZTX");
     animations().load("Animation/jiemTX/shenglijiesuan_TX/shenglijiesuan_TX.ExportJson");
     animations().load("Animation/jiemTX/shenglijiesuanBAO_TX/shenglijiesuanBAO_TX.ExportJson");

@@ -10,7 +10,8 @@
 namespace engine {
 class PhysicsWorld;
 }
-class GameScene;
+class FieldController;
+class GameData;
 class Grid;
 
 /// The view of one level: field, sprites, effects and HUD, and the physics under them.
@@ -20,8 +21,11 @@ class Grid;
 /// deleted, and from then on calls nobody.
 class GameLayer : public engine::Layer, public MyAlertDelegate {
 public:
-    static GameLayer* create(GameScene* scene) { return engine::create<GameLayer>(scene); }
-    bool init(GameScene* scene);
+    /// The view reports to `controller` and shows `model`, which goes with it.
+    static GameLayer* create(FieldController* controller, GameData* model) {
+        return engine::create<GameLayer>(controller, model);
+    }
+    bool init(FieldController* controller, GameData* model);
 
     void setLevel(int number) { level = number; }
     /// The world of the scene that the layer is about to enter, for the bodies that are made before then.
@@ -413,7 +417,9 @@ private:
     int monsterTagCount = 0;
     int moveGridTagCount = 0;
 
-    engine::Weak<GameScene> scene_;
+    engine::Weak<FieldController> controller_;
+    /// Only while `controller_` is there.
+    GameData* model_ = nullptr;
     engine::Weak<engine::Armature> blastArmature_;
     /// Runs `onDraw` every frame. It is a child, so it goes on while the layer's own timers are held.
     engine::Node* drawCommand = nullptr;

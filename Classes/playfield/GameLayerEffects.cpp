@@ -1,7 +1,7 @@
 // Sparks, explosions, score popups and flying coins.
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 #include "playfield/Grid.h"
@@ -108,9 +108,9 @@ void GameLayer::addGoldTXEffect(Vec2 point) {
 void GameLayer::zhadanGrid(Grid* bomb) {
     // A victory in the meantime deletes the bricks: the last one still booms, and touches nothing.
     runAfter(this, kBombFuseSeconds, [this, bomb = Weak<Grid>(bomb)] {
-        if (!scene_) return;
+        if (!controller_) return;
         if (bomb) {
-            scene_->zhadanGrid(bomb);
+            controller_->zhadanGrid(bomb);
         } else {
             playSound(ManageMusic::soundZhadan);
         }
@@ -127,6 +127,6 @@ void GameLayer::addGoldEffect(int coinTag, int value) {
     coin->run(sequence(together(moveTo(seconds, target), fadeOut(seconds)), call([this, coin, value] {
                            coin->setOpacity(255);
                            coin->removeFromParent();
-                           if (scene_) scene_->addplayerGold(value);
+                           if (controller_) controller_->addplayerGold(value);
                        })));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 
@@ -62,7 +62,7 @@ Armature* GameLayer::addReporting(std::string_view name, int movement, Vec2 poin
 void GameLayer::AnimationCallBack(Armature* armature, MovementEvent event, const std::string& movement) {
     static constexpr Blast kBlasts[] = {{kLaserMovement, ManageMusic::soundJiguang, 1.8f, 1},
                                         {"BoomTX", ManageMusic::soundBoom, 0.8f, 1.5f}};
-    if (!scene_) return;
+    if (!controller_) return;
     for (const Blast& blast : kBlasts) {
         if (movement != blast.movement) continue;
         if (event == MovementEvent::Start) beginBlast(blast);
@@ -84,7 +84,7 @@ void GameLayer::AnimationCallBack(Armature* armature, MovementEvent event, const
 
 void GameLayer::afterWhileLevelLives(std::string_view timer, float seconds, std::function<void()> step) {
     timers().after(timer, seconds, [this, step = std::move(step)](float) {
-        if (scene_) step();
+        if (controller_) step();
     });
 }
 
@@ -119,18 +119,18 @@ void GameLayer::VictoryXingXing() {
 }
 
 void GameLayer::VictoryAnimation() {
-    scene_->clearWormHole();
+    controller_->clearWormHole();
     gameOverRoleAnimation();
-    livesToCount = scene_->getLives() - 1;
-    victoryTimeLeft = scene_->getRemainingTime();
+    livesToCount = controller_->getLives() - 1;
+    victoryTimeLeft = controller_->getRemainingTime();
     timeStep = static_cast<float>(victoryTimeLeft) / kCountTicks;
     starStep = (starTargetPercent - starBar->percent()) / kCountTicks;
-    scoreStep = (static_cast<float>(scene_->getScore()) - shownScore) / kCountTicks;
-    goldStep = (static_cast<float>(scene_->getLevelGold()) - shownGold) / kCountTicks;
+    scoreStep = (static_cast<float>(controller_->getScore()) - shownScore) / kCountTicks;
+    goldStep = (static_cast<float>(controller_->getLevelGold()) - shownGold) / kCountTicks;
 
     const auto count = [this](std::string_view timer, float interval, void (GameLayer::*tick)()) {
         timers().every(timer, interval, [this, tick](float) {
-            if (scene_) (this->*tick)();
+            if (controller_) (this->*tick)();
         });
     };
     count(timer::kCountTime, kCountInterval, &GameLayer::VictoryTimeLoading);
@@ -152,21 +152,21 @@ void GameLayer::VictoryLifeLabel() {
 }
 
 void GameLayer::VictoryScoreLabel() {
-    if (countUp(shownScore, scoreStep, scene_->getScore())) timers().cancel(timer::kCountScore);
-    scene_->addplayerScoresVictory(static_cast<int>(shownScore));
+    if (countUp(shownScore, scoreStep, controller_->getScore())) timers().cancel(timer::kCountScore);
+    controller_->addplayerScoresVictory(static_cast<int>(shownScore));
 }
 
 void GameLayer::VictoryGoldLabel() {
-    if (countUp(shownGold, goldStep, scene_->getLevelGold())) timers().cancel(timer::kCountGold);
+    if (countUp(shownGold, goldStep, controller_->getLevelGold())) timers().cancel(timer::kCountGold);
     refreshplayerGold(static_cast<int>(shownGold));
 }
 
 void GameLayer::gameVictory(float dt) {
-    if (scene_) scene_->gameVictory(dt);
+    if (controller_) controller_->gameVictory(dt);
 }
 
 void GameLayer::VictoryShengliTX() {
-    if (!scene_) return;
+    if (!controller_) return;
     Armature* title = addReporting("shenglijiesuan_TX", 0, screenCenter(), fieldZ::kCelebration);
     title->addChild(levelClearBurst, -1)->play(0);
     addReporting("shenglijiesuanBAO_TX", 0, screenCenter(), fieldZ::kCelebration);
@@ -189,9 +189,9 @@ void GameLayer::DefeatAnimation() {
 }
 
 void GameLayer::gameDefeat(float dt) {
-    if (!scene_) return;
+    if (!controller_) return;
     playMusic(ManageMusic::soundGameBGM, false);
-    scene_->gameDefeat(dt);
+    controller_->gameDefeat(dt);
     roleArmature->setVisible(false);
 }
 
@@ -199,35 +199,35 @@ void GameLayer::gameDefeat(float dt) {
 
 void GameLayer::playBlast(std::string_view animation) {
     // The animation starts in the next frame. Neither the clock nor a lost ball may get in before that.
-    if (scene_) scene_->blastBegins();
+    if (controller_) controller_->blastBegins();
     blastArmature_ = addReporting(animation, 0, screenCenter(), fieldZ::kBlast);
 }
 
 void GameLayer::beginBlast(const Blast& blast) {
-    scene_->pauseGame();
-    scene_->setTouchLayerEnable(false);
-    scene_->setTimeScale(1);
+    controller_->pauseGame();
+    controller_->setTouchLayerEnable(false);
+    controller_->setTimeScale(1);
     if (blast.movement == kLaserMovement) {
-        scene_->propStopChongwuSheji();
+        controller_->propStopChongwuSheji();
         closeBoss();
-        scene_->stopAllBalls();
+        controller_->stopAllBalls();
     } else {
         setPhysicsSpeed(0);
     }
     playSound(blast.sound);
     afterWhileLevelLives("blastStrike", blast.strikeSeconds, [this] {
-        scene_->GoJiGuang();
-        scene_->clearGridBalls();
-        scene_->clearProps();
+        controller_->GoJiGuang();
+        controller_->clearGridBalls();
+        controller_->clearProps();
     });
 }
 
 void GameLayer::endBlast(const Blast& blast) {
     if (blastArmature_) blastArmature_->removeFromParent();
-    scene_->resumGame();
-    scene_->setTouchLayerEnable(false);
-    scene_->refreshTargetLayout();
+    controller_->resumGame();
+    controller_->setTouchLayerEnable(false);
+    controller_->refreshTargetLayout();
     pauseBoss();
-    scene_->JiGuangGetJinBi();
-    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { scene_->blastSettles(); });
+    controller_->JiGuangGetJinBi();
+    afterWhileLevelLives("blastSettled", blast.settleSeconds, [this] { controller_->blastSettles(); });
 }

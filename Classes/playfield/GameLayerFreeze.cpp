@@ -2,7 +2,7 @@
 
 #include "core/Screens.h"
 #include "core/SwllowTouchesLayer.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 
@@ -68,12 +68,12 @@ void GameLayer::stopActionAndSchedule() {
 }
 
 void GameLayer::resumGame() {
-    if (!scene_) return;
+    if (!controller_) return;
     setPhysicsSpeed(1);
     resumeBoss();
     resume();
     if (blastArmature_) blastArmature_->setMovementPaused(false);
-    scene_->setTimeScale(1);
+    controller_->setTimeScale(1);
 
     setBarVisiable(true);
     removecolorLayer();

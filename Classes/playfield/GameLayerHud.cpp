@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
@@ -138,10 +138,10 @@ void GameLayer::pauseButton(TouchPhase phase) {
     if (phase != TouchPhase::Ended) return;
     hub()->setClickBtn(false);
     // Another finger may have opened the panel while this one held the button.
-    if (!scene_ || isBuyPropOpen) return;
+    if (!controller_ || isBuyPropOpen) return;
     playClick();
-    scene_->changeToPauseLayer();
-    scene_->pauseGame();
+    controller_->changeToPauseLayer();
+    controller_->pauseGame();
     stopActionAndSchedule();
 }
 
@@ -157,13 +157,13 @@ void GameLayer::jiguangBtn(Node* button) {
 }
 
 void GameLayer::startPetShooting() {
-    if (scene_->getGameData()->isBallWaiting()) scene_->shoot();
-    scene_->getGameData()->addProps(kPropPetShooting);
+    if (model_->isBallWaiting()) controller_->shoot();
+    model_->addProps(kPropPetShooting);
 }
 
 bool GameLayer::isPlayerInControl() const {
-    return scene_ && scene_->getTouchLayer()->isTouchEnabled() && !scene_->isGamePaused() &&
-           !scene_->isBlastRunning();
+    return controller_ && controller_->isPaddleEnabled() && !controller_->isGamePaused() &&
+           !controller_->isBlastRunning();
 }
 
 void GameLayer::initStars() {

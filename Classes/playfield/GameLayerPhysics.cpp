@@ -2,8 +2,8 @@
 
 #include "core/Screens.h"
 #include "engine/physics/Physics.h"
-#include "level/GameScene.h"
 #include "playfield/ContactRouter.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 
@@ -103,7 +103,7 @@ void GameLayer::createBody(Node* node, BODY_TYPE type) {
 }
 
 bool GameLayer::onContactBegin(Body& first, Body& second) {
-    return !scene_ || ContactRouter(*scene_->getGameData(), *this).route(first, second);
+    return !controller_ || ContactRouter(*model_, *this).route(first, second);
 }
 
 Body* GameLayer::bodyOf(int tag) const {

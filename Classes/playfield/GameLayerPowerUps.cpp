@@ -1,7 +1,7 @@
 // How the timed power-ups look, and the timers that end them.
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 
@@ -69,7 +69,7 @@ void GameLayer::resetProp() {
 }
 
 void GameLayer::MakeBarLonger(float scale, float seconds, bool longer) {
-    if (scene_ && scene_->getBoosts().longBar) {
+    if (controller_ && controller_->isBarLongForTheLevel()) {
         isBarLonger = true;
         changeBarLong(scale);
     } else if (startPairedEffect(timer::kBarLength, seconds, &GameLayer::ResetBar,
@@ -81,7 +81,7 @@ void GameLayer::MakeBarLonger(float scale, float seconds, bool longer) {
 void GameLayer::ResetBar() {
     if (!endPairedEffect(timer::kBarLength, isBarLonger, isBarShorter)) return;
     changeBarLong(1);
-    if (scene_) scene_->propMakeBarLongerFinished();
+    if (controller_) controller_->propMakeBarLongerFinished();
 }
 
 void GameLayer::changeBallSpeed(float seconds, bool faster) {
@@ -90,8 +90,8 @@ void GameLayer::changeBallSpeed(float seconds, bool faster) {
 }
 
 void GameLayer::closeBallSpeed() {
-    if (endPairedEffect(timer::kBallSpeed, isBallSlower, isBallFaster) && scene_) {
-        scene_->propChangeBallSpeedFinished();
+    if (endPairedEffect(timer::kBallSpeed, isBallSlower, isBallFaster) && controller_) {
+        controller_->propChangeBallSpeedFinished();
     }
 }
 
@@ -106,8 +106,8 @@ void GameLayer::changeZhongli(float seconds, bool flipped) {
 }
 
 void GameLayer::closeZhongli() {
-    if (endPairedEffect(timer::kGravity, isZhongliFlipped, isZhongliUpright) && scene_) {
-        scene_->propChangeZhongliFinished();
+    if (endPairedEffect(timer::kGravity, isZhongliFlipped, isZhongliUpright) && controller_) {
+        controller_->propChangeZhongliFinished();
     }
 }
 
@@ -118,9 +118,9 @@ void GameLayer::addBottomLine(float seconds) {
 
 void GameLayer::closeBottomLine() {
     timers().cancel(timer::kSafetyLine);
-    if (!scene_) return;
+    if (!controller_) return;
     isBottomLine = false;
-    scene_->propAddBottomLineFinished();
+    controller_->propAddBottomLineFinished();
 }
 
 void GameLayer::setFireBall(int ballTag, float seconds) {
@@ -132,7 +132,7 @@ void GameLayer::setFireBall(int ballTag, float seconds) {
 void GameLayer::closeFireBall() {
     timers().cancel(timer::kFireBall);
     isFireBall = false;
-    if (scene_) scene_->propFireBallFinished();
+    if (controller_) controller_->propFireBallFinished();
 }
 
 void GameLayer::addFireEffect(int ballTag) {
@@ -157,7 +157,7 @@ void GameLayer::closeStopBallSchedule() {
     timers().cancel(timer::kStickyBar);
     dismiss(stopBallArmature);
     isStopBall = false;
-    if (scene_) scene_->propStopBallOnBarFinished();
+    if (controller_) controller_->propStopBallOnBarFinished();
 }
 
 void GameLayer::addCiTie(float seconds) {
@@ -170,7 +170,7 @@ void GameLayer::CiTieOver() {
     timers().cancel(timer::kMagnet);
     dismiss(ciTieArmature);
     isCiTie = false;
-    if (scene_) scene_->propCiTieFinished();
+    if (controller_) controller_->propCiTieFinished();
 }
 
 void GameLayer::ChongwuSheji(float interval, float seconds) {
@@ -179,7 +179,7 @@ void GameLayer::ChongwuSheji(float interval, float seconds) {
     isChongwuSheji = true;
     petArmature->play(kPetShooting);
     const auto fire = [this](float) {
-        if (scene_) scene_->ManagePetBullets();
+        if (controller_) controller_->ManagePetBullets();
     };
     timers().every(timer::kPetShot, interval, fire);
     fire(0);

@@ -3,7 +3,7 @@
 #include "core/SavedTogether.h"
 #include "core/Screens.h"
 #include "core/TopLayout.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
@@ -65,13 +65,13 @@ void GameLayer::setBuyPropToggleEnabled(bool enabled) {
 }
 
 void GameLayer::openOrCloseBuyProp() {
-    if (!scene_ || !(isBuyPropOpen || isPlayerInControl())) return;
+    if (!controller_ || !(isBuyPropOpen || isPlayerInControl())) return;
     playClick();
-    if (isBuyPropOpen) return scene_->resumGame();  // Which closes the panel.
+    if (isBuyPropOpen) return controller_->resumGame();  // Which closes the panel.
 
     openBuyPropInGame();
-    scene_->pauseGame();
-    scene_->setTimeScale(1);
+    controller_->pauseGame();
+    controller_->setTimeScale(1);
     addcolorLayer();
     stopActionAndSchedule();
 }
@@ -82,7 +82,7 @@ void GameLayer::openBuyPropInGame() {
 
 void GameLayer::closeBuyPropInGame() {
     if (isBuyPropOpen) swingBuyPropPanel(false);
-    if (scene_) scene_->changeToGameLayer();
+    if (controller_) controller_->changeToGameLayer();
 }
 
 void GameLayer::swingBuyPropPanel(bool open) {
@@ -92,13 +92,13 @@ void GameLayer::swingBuyPropPanel(bool open) {
     buyPropPanel->stopAllActions();
     buyPropPanel->run(sequence(rotateTo(seconds, angle), call([this, open] {
                                    buyPropToggle->child(tag::kArrow)->setScaleX(open ? -1 : 1);
-                                   if (scene_) scene_->getTopLayout()->setVisible(open);
+                                   if (controller_) controller_->showTopLayout(open);
                                })));
 }
 
 void GameLayer::BuyProp(int offerTag) {
     // The offers are still within reach while the panel swings shut.
-    if (!scene_ || !isBuyPropOpen) return;
+    if (!controller_ || !isBuyPropOpen) return;
     for (const Offer& offer : kOffers) {
         if (offer.tag == offerTag) payDiamond(offer.price, offerTag);
     }
@@ -120,8 +120,8 @@ void GameLayer::paySuccess(int offerTag) {
         case tag::kLongBar:
             // A timed change of length would outlive its timer, or end what has just been paid for.
             ResetBar();
-            return scene_->keepBarLong();
-        case tag::kFireBall: return scene_->getGameData()->setFireBall(GameData::kBoughtFireBallTime);
+            return controller_->keepBarLong();
+        case tag::kFireBall: return model_->setFireBall(GameData::kBoughtFireBallTime);
         case tag::kLaser: return playJiGuang();
         case tag::kBullets: return startPetShooting();
         default: return;
@@ -129,7 +129,7 @@ void GameLayer::paySuccess(int offerTag) {
 }
 
 void GameLayer::yesBtn(MyAlertLayout* alert) {
-    if (scene_) scene_->callStoreLayer(STORELAYER_TYPE::Free);
+    if (controller_) controller_->callStoreLayer(STORELAYER_TYPE::Free);
     alert->removeFromParent();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Screens.h"
 #include "engine/physics/Physics.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 #include "playfield/GameLayer.h"
 #include "playfield/PlayerPet.h"
@@ -231,7 +231,7 @@ void GameLayer::addWormHole() {
 }
 
 void GameLayer::beginWormHole() {
-    if (scene_) scene_->initWormHole();
+    if (controller_) controller_->initWormHole();
 }
 
 void GameLayer::closeWormHole() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/GameScene.h"
 #include "playfield/ControlBar.h"
+#include "playfield/FieldController.h"
 
 using namespace engine;
 
@@ -30,12 +30,12 @@ void GameProp::pullToward(Vec2 target, float step) {
 }
 
 void GameProp::propupdate() {
-    drawPosition = {position.x, drawPosition.y - fallSpeed * scene_.getTimeScale()};
+    drawPosition = {position.x, drawPosition.y - fallSpeed * controller_.getTimeScale()};
 }
 
 void GameProp::checkCollision(const ControlBar* bar) {
     if (bar->getBoundingBox().intersects(Rect::around(drawPosition, propSize))) {
-        if (propId != kPropNone) scene_.addplayerScores(catchScore(propId));
+        if (propId != kPropNone) controller_.addplayerScores(catchScore(propId));
         isCaught = true;
     }
     if (drawPosition.y <= 0) isMissed = true;

@@ -4,14 +4,14 @@
 #include "playfield/FieldGeometry.h"
 
 class ControlBar;
-class GameScene;
+class FieldController;
 
 /// A power-up that falls toward the paddle. The controller applies it once it is caught.
 class GameProp : public engine::Object {
 public:
     static constexpr engine::Size kDefaultSize{56, 56};
 
-    explicit GameProp(GameScene& scene) : scene_(scene) {}
+    explicit GameProp(FieldController& controller) : controller_(controller) {}
 
     /// One frame of falling.
     void propupdate();
@@ -57,7 +57,7 @@ protected:
     bool isAttracted = false;
 
 private:
-    GameScene& scene_;
+    FieldController& controller_;
 };
 
 /// A falling coin.

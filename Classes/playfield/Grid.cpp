@@ -1,7 +1,7 @@
 #include "playfield/Grid.h"
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/GameData.h"
 #include "playfield/GameLayer.h"
 #include "playfield/GridBall.h"
@@ -70,35 +70,35 @@ void Grid::normalgridIsHited(Ball* hitter, bool passThrough) {
     if (isDead) return;
     if (passThrough) {
         setGridDead(kDeadOrdinary);
-        scene_.addplayerScores(remainingScore());
+        controller_.addplayerScores(remainingScore());
         gridIsDead();
         return;
     }
 
     curHP -= hitter->getAttackPower();
-    scene_.addplayerScores(gridScore);
+    controller_.addplayerScores(gridScore);
     if (curHP <= 0) {
         gridIsDead();
         setGridDead(kDeadOrdinary);
         if (gridType == kGridMaoZi || gridType == kGridCcd) releaseGridBall(hitter);
     } else {
-        scene_.addGold(this);
+        controller_.addGold(this);
     }
     gridAnimation();
     if (isBossGrid) {
         const float hitPointsPerStage = maxHP / static_cast<float>(GameLayer::cakeSegments(gridType) + 1);
-        scene_.getGameLayer()->decreaseBossHP(tag, static_cast<int>(curHP / hitPointsPerStage + 1));
+        model_.view().decreaseBossHP(tag, static_cast<int>(curHP / hitPointsPerStage + 1));
     }
 }
 
 void Grid::graygridIsHited(bool passThrough) {
     if (isDead) return;
     if (passThrough) {
-        scene_.addplayerScores(gridScore);
+        controller_.addplayerScores(gridScore);
     } else if (--curHP > 0) {
         return;
     }
-    scene_.addGold(this);
+    controller_.addGold(this);
     setGridDead(kDeadOrdinary);
     gridAnimation();
 }
@@ -114,30 +114,30 @@ void Grid::jingridIsHited(Ball* hitter, bool passThrough) {
 void Grid::hitGenerousBrick(Ball* hitter, bool passThrough, bool dropsProps) {
     const bool smashed = passThrough || hitter->getBallType() != kBallNormal;
     if (smashed) {
-        scene_.addplayerScores(gridScore);
+        controller_.addplayerScores(gridScore);
     } else {
         curHP -= hitter->getAttackPower();
     }
     if (dropsProps && !smashed) {
-        scene_.addProp(this, kPropNone);
+        controller_.addProp(this, kPropNone);
     } else {
-        scene_.addGold(this);
+        controller_.addGold(this);
     }
     if (smashed || curHP <= 0) setGridDead(kDeadOrdinary);
     gridAnimation();
 }
 
 void Grid::releaseGridBall(Ball* hitter) {
-    const GridBall* released = scene_.addGridBall(this);
-    scene_.getGameData()->aimGridBall(*released, *hitter);
-    scene_.getGameLayer()->setGridBallShoot(released->getTag(), released->getDelta());
+    const GridBall* released = controller_.addGridBall(this);
+    model_.aimGridBall(*released, *hitter);
+    model_.view().setGridBallShoot(released->getTag(), released->getDelta());
 }
 
 void Grid::setVictory() {
     if (isDead) return;
     if (!isGray) {
-        if (curHP != 1) scene_.addGold(this);
-        scene_.addplayerScores(remainingScore());
+        if (curHP != 1) controller_.addGold(this);
+        controller_.addplayerScores(remainingScore());
         curHP = 0;
     }
     gridIsDead();
@@ -145,12 +145,12 @@ void Grid::setVictory() {
 }
 
 void Grid::gridIsDead() {
-    if (scene_.takeFirstDrop()) {
-        scene_.addProp(this, showcaseProp(scene_.getCurrentLevel()));
+    if (controller_.takeFirstDrop()) {
+        controller_.addProp(this, showcaseProp(controller_.getCurrentLevel()));
         return;
     }
     if (propId != kPropNone) {
-        scene_.addProp(this, kPropNone);
+        controller_.addProp(this, kPropNone);
         return;
     }
 
@@ -158,10 +158,10 @@ void Grid::gridIsDead() {
     logInfo("irandom:%d", roll);
     if (gridType == kGridGray) return;
     if (roll == 0) {
-        scene_.addProp(this, kPropNone);
+        controller_.addProp(this, kPropNone);
         logInfo("prop irandom:%d", roll);
     } else if (roll <= kLastCoinRoll) {
-        scene_.addGold(this);
+        controller_.addGold(this);
         logInfo("gold irandom:%d", roll);
     }
 }
@@ -170,7 +170,7 @@ void Grid::setGridDead(DEAD_TYPE cause) {
     if (isDead) return;
     isDead = true;
     deadType = cause;
-    GameLayer& view = *scene_.getGameLayer();
+    GameLayer& view = model_.view();
     view.addGridScore(center, gridScore);
     if (gridType == kGridBomb) {
         view.zhadanGrid(this);

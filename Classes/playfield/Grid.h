@@ -4,13 +4,15 @@
 #include "playfield/FieldGeometry.h"
 
 class Ball;
-class GameScene;
+class FieldController;
+class GameData;
 
 /// One cell's brick: what a hit does to it, what it scores and what it drops. It dies once; the
 /// controller then removes its sprite and empties the record with `resetGrid`.
 class Grid : public engine::Object {
 public:
-    explicit Grid(GameScene& scene) : scene_(scene) {}
+    /// The model that holds it, and the controller that the model reports to.
+    Grid(FieldController& controller, GameData& model) : controller_(controller), model_(model) {}
 
     void setCurHP(int hitPoints) { curHP = maxHP = static_cast<float>(hitPoints); }
     /// A gray type also brings its hit points.
@@ -104,7 +106,8 @@ protected:
     /// Points for each hit, and for each hit point left when it is destroyed at once.
     int gridScore = 100;
 
-    GameScene& scene_;
+    FieldController& controller_;
+    GameData& model_;
 
 private:
     void releaseGridBall(Ball* hitter);

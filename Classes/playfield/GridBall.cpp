@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
 #include "playfield/ControlBar.h"
+#include "playfield/FieldController.h"
 #include "playfield/GameLayer.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ constexpr int kHitsPerReaction = 2;
 constexpr float kReturnRise = 260;
 }  // namespace
 
-GridBall::GridBall(GameScene& scene) : Ball(scene) {
+GridBall::GridBall(FieldController& controller, GameData& model) : Ball(controller, model) {
     ballRadius = kRadius;
     baseSpeed = ballSpeed = kSpeed;
 }
@@ -78,7 +78,7 @@ void GridBall::isOnHited(Ball* hitter) {
         return;
     }
     if (hitter->isMonster() || isActing || ++hitCount < kHitsPerReaction) return;
-    scene_.rotationSheJi(this);
+    controller_.rotationSheJi(this);
     isActing = true;
     hitCount = 0;
 }

@@ -8,7 +8,7 @@ public:
     /// Added to the node tag, it gives a `contactId` that is no other hit code.
     static constexpr int kContactIdBase = 150;
 
-    explicit GridBall(GameScene& scene);
+    GridBall(FieldController& controller, GameData& model);
 
     /// Also sets the hit points.
     void setType(BallType type);

@@ -1,6 +1,6 @@
 #include "playfield/MoveGrid.h"
 
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ void MoveGrid::setVertical() {
 }
 
 void MoveGrid::update(float dt) {
-    origin += moveDelta * (dt * moveSpeed * scene_.getTimeScale());
+    origin += moveDelta * (dt * moveSpeed * controller_.getTimeScale());
     center = origin + Size{gridWidth, gridHeight}.center();
 }
 

@@ -1,7 +1,7 @@
 #include "playfield/TouchLayer.h"
 
 #include "core/Screens.h"
-#include "level/GameScene.h"
+#include "playfield/FieldController.h"
 #include "playfield/FieldLook.h"
 
 using namespace engine;
@@ -22,8 +22,8 @@ constexpr std::string_view kSlowMotionTimer = "slowMotion";
 
 }  // namespace
 
-bool TouchLayer::init(GameScene* scene) {
-    scene_ = scene;
+bool TouchLayer::init(FieldController* controller) {
+    controller_ = controller;
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
     return true;
@@ -34,13 +34,13 @@ void TouchLayer::resetProp() {
 }
 
 bool TouchLayer::isPlaying() const {
-    return scene_ && isTouchEnabled() && !scene_->isGamePaused() && !scene_->hasEnded();
+    return controller_ && isTouchEnabled() && !controller_->isGamePaused() && !controller_->hasEnded();
 }
 
 bool TouchLayer::onTouchBegan(const Touch& touch) {
     logInfo("touchbegin onebyone");
     timers().cancel(kSlowMotionTimer);
-    if (isPlaying()) scene_->setTimeScale(1);
+    if (isPlaying()) controller_->setTimeScale(1);
     fingers_[touch.id] = {touch.location};
     return true;
 }
@@ -76,13 +76,13 @@ void TouchLayer::lift(int finger) {
 }
 
 void TouchLayer::changeTimeScale() {
-    if (!isPlaying() || !scene_->armSlowMotion()) return;
+    if (!isPlaying() || !controller_->armSlowMotion()) return;
     timers().after(kSlowMotionTimer, kSlowMotionDelay, [this](float) { setTimeScale(); });
 }
 
 void TouchLayer::setTimeScale() {
     // Whatever has set the normal speed since then, a new ball for one, has called the slow motion off.
-    if (isPlaying() && !scene_->isAtNormalSpeed()) scene_->setTimeScale(kSlowMotionScale);
+    if (isPlaying() && !controller_->isAtNormalSpeed()) controller_->setTimeScale(kSlowMotionScale);
 }
 
 void TouchLayer::setQiaoKeLi() {
@@ -98,5 +98,5 @@ void TouchLayer::setReverseControl(float seconds) {
 void TouchLayer::CloseReverseControl() {
     if (!isReverseControl) return;
     isReverseControl = false;
-    if (scene_) scene_->propBarReverseControlFinished();
+    if (controller_) controller_->propBarReverseControlFinished();
 }

@@ -4,14 +4,14 @@
 
 #include "engine/scene/Layer.h"
 
-class GameScene;
+class FieldController;
 
 /// Turns fingers into play: a drag moves the paddle, a tap launches, and two seconds without a finger
 /// slow the level down. It does nothing once its controller is gone.
 class TouchLayer : public engine::Layer {
 public:
-    static TouchLayer* create(GameScene* scene) { return engine::create<TouchLayer>(scene); }
-    bool init(GameScene* scene);
+    static TouchLayer* create(FieldController* controller) { return engine::create<TouchLayer>(controller); }
+    bool init(FieldController* controller);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -27,6 +27,7 @@ public:
     void setQiaoKeLi();
     void closeQiaoKeLi() { isQiaoKeLi = false; }
     void setReverseControl(float seconds);
+    bool isControlReversed() const { return isReverseControl; }
     void CloseReverseControl();
     void resetProp();
 
@@ -45,6 +46,6 @@ private:
     bool isPlaying() const;
     void lift(int finger);
 
-    engine::Weak<GameScene> scene_;
+    engine::Weak<FieldController> controller_;
     std::map<int, Finger> fingers_;
 };

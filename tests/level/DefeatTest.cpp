@@ -161,7 +161,7 @@ TEST_F(Defeat, ACoinStillFlyingHomeWhenTheLevelEndsIsPaidWithTheRest) {
     for (const auto& [name, end] : ends) {
         SCOPED_TRACE(name);
         enter(kCornerBrick, 1, {{"MyGameGolds", 0}});
-        Grid source(level());
+        Grid source(level(), model());
         GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition());
         level().addGold(&source);
         game.step();

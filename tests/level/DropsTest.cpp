@@ -9,7 +9,7 @@ namespace {
 class Drops : public LevelTest {
 protected:
     static const CGameGold& dropCoin(Vec2 fromPaddle) {
-        Grid source(level());
+        Grid source(level(), model());
         GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition() + fromPaddle);
         level().addGold(&source);
         return *model().getCoins().back();

@@ -111,7 +111,7 @@ protected:
 
     /// Makes a prop appear on the paddle, which catches it in the next frame.
     static void dropOnPaddle(int id) {
-        Grid source(level());
+        Grid source(level(), model());
         GameDataSeam::makeBrick(source, kGridRed, model().getBar().getPosition());
         level().addProp(&source, id);
     }

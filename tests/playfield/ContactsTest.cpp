@@ -42,7 +42,7 @@ protected:
     }
 
     static const Ball* release(GridType type, Vec2 at) {
-        Grid source(scene());
+        Grid source(scene(), model());
         GameDataSeam::makeBrick(source, type, at);
         return scene().addGridBall(&source);
     }

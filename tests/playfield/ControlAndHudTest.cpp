@@ -252,14 +252,17 @@ TEST_F(Finale, TheFiguresOfAWinCarryTheirBonuses) {
     GameSceneSeam::haveCollected(scene(), 500);
     for (const auto& [score, stars, gold] :
          {std::tuple{999, 0, 500}, {1000, 1, 500}, {2999, 2, 600}, {3000, 3, 650}}) {
-        GameSceneSeam::haveEarnedStars(scene(), model().getStars(score));
+        GameSceneSeam::haveEarnedStars(scene(), GameData::getStars(score, scene().getStarThresholds()));
         EXPECT_EQ(scene().getStars(), stars);
-        EXPECT_EQ(model().getGolds(), gold);
+        EXPECT_EQ(GameData::getGolds(scene().getLevelGold(), scene().getStars()), gold);
     }
+    const auto scoreWithBonus = [] {
+        return GameData::getScores(scene().getScore(), scene().getLives(), scene().getTimeRating());
+    };
     GameSceneSeam::haveScored(scene(), 1000);
-    EXPECT_EQ(model().getScores(), 1600);
+    EXPECT_EQ(scoreWithBonus(), 1600);
     GameSceneSeam::endWith(scene(), 1, 1);
-    EXPECT_EQ(model().getScores(), 1000);
+    EXPECT_EQ(scoreWithBonus(), 1000);
 }
 
 TEST_F(Finale, VictoryCountsEverythingToItsEndAndOpensTheResults) {

@@ -88,12 +88,11 @@ TEST_F(SpareRules, SpeedAndExtraSpeedShareOneLimit) {
 
 TEST_F(SpareRules, ReverseControlTurnsTheRoleAndLeavesThePaddleUntilItEnds) {
     play();
-    GameDataSeam::reverseControls(model());
     scene().getTouchLayer()->setReverseControl(1);
     game.drag({300, 400}, {200, 400}, 500ms);
     EXPECT_LT(GameLayerSeam::roleArmature(view())->scaleX(), 0);
     EXPECT_EQ(model().getBar().getPosition().x, 240);
-    EXPECT_NEAR(timeUntil([] { return !model().isReverseControlOn(); }), 0.5f, 0.1f);
+    EXPECT_NEAR(timeUntil([] { return !scene().getTouchLayer()->isControlReversed(); }), 0.5f, 0.1f);
     game.drag({300, 400}, {200, 400});
     EXPECT_LT(model().getBar().getPosition().x, 240);
 }
@@ -144,7 +143,7 @@ TEST_F(SpareRules, EachOperationHasItsEffect) {
         {"holes placed anew", [] { view().addWormHole(); }, [=] { return hole->x() > 0; }},
         {"grid ball blown away",
          [] {
-             Grid blown(scene());
+             Grid blown(scene(), model());
              GameDataSeam::makeBrick(blown, kGridCcd, {200, 400});
              GameDataSeam::blowUpFrom(blown, {168, 424});
              scene().addGridBall(&blown);

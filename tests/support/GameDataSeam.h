@@ -16,8 +16,6 @@ struct GameDataSeam {
     static void raiseSafetyLine(GameData& data) { data.bottomLineOn = true; }
     /// The same for the sticky paddle.
     static void makeBarSticky(GameData& data) { data.stickyBarOn = true; }
-    /// The model's copy of reverse control is on; the touch layer's own is set apart.
-    static void reverseControls(GameData& data) { data.reverseControlOn = true; }
 
     /// What the model handed out as it holds it, for a test to change it where no operation of the game
     /// would, or to call an object's operation itself.
