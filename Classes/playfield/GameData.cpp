@@ -216,11 +216,11 @@ void GameData::bindSprite(const Ball& ball, int tag, Node* sprite) {
 }
 
 const Ball* GameData::addBallAt(Vec2 point, BallType type) {
-    Ball& ball = *balls.emplace_back(std::make_unique<Ball>(controller_, *this));
-    ball.setDelta(0, 1);
-    ball.setBallType(type);
-    ball.setPlace(point);
-    return &ball;
+    Ball* ball = append(balls, controller_, *this);
+    ball->setDelta(0, 1);
+    ball->setBallType(type);
+    ball->setPlace(point);
+    return ball;
 }
 
 void GameData::fireBullet(const Ball& bullet, float power, Vec2 direction) {
