@@ -255,4 +255,121 @@ TEST_F(LevelMap, AButtonThatOutlivesItsMarkerChestOrShortcutDoesNothing) {
     }
 }
 
+/// Where the map comes to rest, in each chapter and on each screen, nothing on it lies under the top bar, and
+/// no marker or chest under the Play button of the level-start popup, which opens by itself after a win
+/// and would take a tap meant for it. And where the map opens for a level, that level's marker is wholly on
+/// the screen and free of the buttons over the map.
+class MapOnAScreen : public LevelMap, public WithParamInterface<Size> {
+protected:
+    struct Part {
+        std::string name;
+        Rect area;
+        /// What takes a tap.
+        Rect target;
+    };
+    static Rect areaOf(const Node& node) { return node.worldTransform().apply(node.box()); }
+    /// The shown parts of a node, as one.
+    static Rect areaOfShown(const Node& node) {
+        std::optional<Rect> area;
+        for (const auto& child : node.children()) {
+            if (child->isVisible()) area = area ? area->united(areaOf(*child)) : areaOf(*child);
+        }
+        return area.value_or(Rect{});
+    }
+    static void walkShown(Node& node, const std::function<void(Node&)>& visit) {
+        if (!node.isVisible()) return;
+        visit(node);
+        for (const auto& child : node.children()) walkShown(*child, visit);
+    }
+
+    std::vector<Part> topBar() {
+        std::vector<Part> counters;
+        for (const auto& [tag, name] : {std::pair{TopLayout::kStaminaButtonTag, "the energy counter"},
+                                        {TopLayout::kGoldButtonTag, "the gold counter"},
+                                        {TopLayout::kDiamondButtonTag, "the diamond counter"}}) {
+            const Rect area = areaOf(*game.shown(tag));
+            counters.push_back({name, area, area});
+        }
+        return counters;
+    }
+    std::vector<Part> buttonsOverTheMap() {
+        std::vector<Part> buttons;
+        for (const auto& [tag, name] : {std::pair{kGiftButton, "the daily gift"},
+                                        {kTurnTableButton, "the wheel"},
+                                        {LeftBottomBtn::kMainButtonTag, "the corner menu"}}) {
+            const Rect area = areaOf(*game.shown(tag));
+            buttons.push_back({name, area, area});
+        }
+        walkShown(map(), [&](Node& node) {
+            if (node.tag() == SelectRolePetBtn::kButtonTag)
+                buttons.push_back({"a shortcut", areaOf(node), {}});
+        });
+        return buttons;
+    }
+    Rect playButton() {
+        map().addTaskLayer(1);
+        game.runFor(600ms);
+        const Rect area = areaOf(*game.shown(TaskLayer::kStartButtonTag));
+        hub()->getTaskLayer()->removeFromParent();
+        return area;
+    }
+    static std::vector<Part> thingsOnTheMap(const BigLevelConfig& chapter) {
+        std::vector<Part> found;
+        for (int level = chapter.firstLevel; level < chapter.firstLevel + chapter.levels; ++level) {
+            Node& marker = *map().markerOf(level)->node;
+            found.push_back(
+                {format("level %d", level), areaOfShown(marker), areaOf(*marker.child(LevelUI::kButtonTag))});
+        }
+        walkShown(*map().mapContainer, [&](Node& node) {
+            if (node.tag() != kChestButton) return;
+            const Vec2 place = node.parent()->position();
+            found.push_back({format("the chest at %.0f, %.0f", place.x, place.y), areaOfShown(*node.parent()),
+                             areaOf(node)});
+        });
+        return found;
+    }
+};
+
+TEST_P(MapOnAScreen, NothingOnTheMapLiesUnderTheTopBarOrThePlayButtonWhereTheMapRests) {
+    game.framePixels = GetParam();
+    harness::Save save;
+    for (int level = 1; level <= kLevelCount; ++level) save[format("bestStars_%d", level)] = 3;
+    launchToMap(kLevelCount, save);
+    const std::vector<Part> counters = topBar();
+    const std::vector<Part> buttons = buttonsOverTheMap();
+    const Rect play = playButton();
+    const Rect screen = Rect::around(hub()->getVisibleCenter(), hub()->getVisibleSize());
+
+    for (const auto& [id, chapter] : BigLevelDict::getInstance()->getLevelsMap()) {
+        menu().changeToChooseLevel(id);
+        for (const int restingAt : {chapter.firstLevel, chapter.firstLevel + chapter.levels - 1}) {
+            map().decideMapPos(restingAt);
+            game.step();
+            const std::string where = format(" in chapter %d, at the %s of the map", id,
+                                             restingAt == chapter.firstLevel ? "foot" : "top");
+            for (const Part& thing : thingsOnTheMap(chapter)) {
+                if (!thing.area.intersects(screen)) continue;
+                for (const Part& counter : counters) {
+                    EXPECT_FALSE(thing.area.intersects(counter.area))
+                        << thing.name << " lies under " << counter.name << where;
+                }
+                EXPECT_FALSE(thing.target.intersects(play)) << thing.name << " lies under Play" << where;
+            }
+        }
+        for (int level = chapter.firstLevel; level < chapter.firstLevel + chapter.levels; ++level) {
+            map().decideMapPos(level);
+            game.step();
+            const Rect marker = areaOfShown(*map().markerOf(level)->node);
+            EXPECT_EQ(marker.overlap(screen), marker)
+                << "level " << level << " is cut by the screen's edge where the map opens for it";
+            for (const Part& button : buttons) {
+                EXPECT_FALSE(marker.intersects(button.area))
+                    << "level " << level << " lies under " << button.name << " where the map opens for it";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapOnAScreen, ValuesIn(harness::kScreens), harness::screenName);
+
 }  // namespace
