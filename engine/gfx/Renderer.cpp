@@ -89,6 +89,8 @@ bool fillsView(const DrawList& list, const DrawList::Batch& batch) {
 }  // namespace
 
 struct Renderer::State {
+    explicit State(std::unique_ptr<TexturesAhead> ahead) : textures(std::move(ahead)) {}
+
     std::unique_ptr<ShaderProgram> flat;
     std::unique_ptr<ShaderProgram> textured;
     /// By file; null for one that cannot be built.
@@ -103,7 +105,8 @@ struct Renderer::State {
     std::span<const DrawList::Batch> batchesInSight(const DrawList& list);
     const ShaderProgram& programOf(const DrawList::Batch& batch);
     void useProgram(const DrawList::Batch& batch, Size visibleSize);
-    void draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
+    /// Whether it drew a picture.
+    bool draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
 };
 
 bool Renderer::State::isOpaque(const DrawList& list, const DrawList::Batch& batch) {
@@ -141,10 +144,10 @@ void Renderer::State::useProgram(const DrawList::Batch& batch, Size visibleSize)
     for (const auto& [name, values] : batch.effect->uniforms) program.setUniform(name.c_str(), values);
 }
 
-void Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
+bool Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
     if (batch.texture) {
         const GpuTextures::Entry& texture = textures.fetch(batch.texture);
-        if (!texture.id) return;
+        if (!texture.id) return false;
         glBindTexture(GL_TEXTURE_2D, texture.id);
     }
     useProgram(batch, list.visibleSize());
@@ -154,10 +157,15 @@ void Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, c
     for (int done = 0; done < batch.quadCount; done += kQuadsPerCall) {
         drawQuads(batch.firstQuad + done, std::min(kQuadsPerCall, batch.quadCount - done));
     }
+    return batch.texture != nullptr;
 }
 
 std::unique_ptr<Renderer> Renderer::create() {
-    auto state = std::make_unique<State>();
+    return create(nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<TexturesAhead> ahead) {
+    auto state = std::make_unique<State>(std::move(ahead));
     std::string problem;
     state->flat = ShaderProgram::build(kFlatSource, problem);
     state->textured = ShaderProgram::build(kTexturedSource, problem);
@@ -188,7 +196,7 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
     const Letterbox box(surfacePixels, list.visibleSize());
     state_->surface = surfacePixels;
     state_->textures.beginFrame(box.pixelsPerUnit);
-    // Now, behind the fade of the scene that asked for them, and not in the middle of play.
+    // Behind the fade of the scene that asked for them, and not in the middle of play.
     state_->textures.fetchAll(pictures().liveTextures());
 
     glDisable(GL_SCISSOR_TEST);
@@ -197,7 +205,10 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
                static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : state_->batchesInSight(list)) state_->draw(list, batch, box);
+    bool showsAPicture = false;
+    for (const DrawList::Batch& batch : state_->batchesInSight(list))
+        showsAPicture |= state_->draw(list, batch, box);
+    if (showsAPicture) state_->textures.pictureShown();
 }
 
 Bitmap Renderer::readPixels() const {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/GpuTextures.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
@@ -23,10 +24,16 @@ HostedGame::HostedGame(Folders folders, std::unique_ptr<Store> store, HostBridge
 
 HostedGame::~HostedGame() = default;
 
+void HostedGame::decodeAhead(const Application& application, Size framePixels) {
+    const FirstTextures first = application.firstTextures(framePixels);
+    ahead_ = std::make_unique<TexturesAhead>(Files({folders_.assets}, folders_.data), first.files,
+                                             first.pixelsPerUnit);
+}
+
 bool HostedGame::adoptContext() {
     // The old renderer goes first: the names that it frees may be handed out again in the new context.
     renderer_.reset();
-    renderer_ = Renderer::create();
+    renderer_ = Renderer::create(std::move(ahead_));
     return renderer_ != nullptr;
 }
 

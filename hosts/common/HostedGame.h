@@ -26,6 +26,9 @@ public:
                                                             engine::HostBridge& bridge);
     SUGAR_ORBIT_API ~HostedGame();
 
+    /// Starts decoding what the application shows first, on threads of its own, for a surface of this
+    /// shape. The first context takes it over.
+    SUGAR_ORBIT_API void decodeAhead(const engine::Application& application, engine::Size framePixels);
     /// Draws with the current GL context from now on. Call it again when that was lost and replaced.
     SUGAR_ORBIT_API bool adoptContext();
     /// The screens are laid out once, for a surface of this shape.
@@ -54,5 +57,6 @@ private:
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Audio> audio_;
     std::optional<engine::Runtime> runtime_;
+    std::unique_ptr<engine::TexturesAhead> ahead_;
     std::unique_ptr<engine::Renderer> renderer_;
 };

@@ -24,8 +24,11 @@ bool play(const Options& options) {
     const auto game = HostedGame::open({assetFolder(), options.dataFolder}, bridge);
     if (!game) return false;
 
-    if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
     auto application = native::createApplication();
+    // The pictures take about as long to decode as the window takes to open, and need nothing of it.
+    game->decodeAhead(*application,
+                      portraitPartOf(options.windowSize ? *options.windowSize : Window::sizeForDisplay()));
+    if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
     window = Window::open(options.windowSize, application->surfaceFormat());
     if (!window || !game->adoptContext()) return false;
 
