@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "core/NativeEntry.h"
 #include "hosts/desktop/Log.h"
@@ -25,17 +26,23 @@ bool play(const Options& options) {
     if (!game) return false;
 
     auto application = native::createApplication();
+    const engine::Size size = options.windowSize ? *options.windowSize : Window::sizeForDisplay();
     // The pictures take about as long to decode as the window takes to open, and need nothing of it.
-    game->decodeAhead(*application,
-                      portraitPartOf(options.windowSize ? *options.windowSize : Window::sizeForDisplay()));
+    game->decodeAhead(*application, portraitPartOf(size));
     if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
-    window = Window::open(options.windowSize, application->surfaceFormat());
-    if (!window || !game->adoptContext()) return false;
 
     // The launch itself is the first event to report.
     if (!options.statsUrl.empty())
         native::nativeInit(options.statsUrl, options.statsParams, options.verifyKey);
-    if (!game->launch(std::move(application), portraitPartOf(window->pixels()))) return false;
+    // The game comes up on a thread of its own while the window opens, as neither needs the other until
+    // the first frame; from then on it is this thread's. Its sounds wait for that frame too.
+    const engine::SurfaceFormat format = application->surfaceFormat();
+    std::future<bool> launched =
+        std::async(std::launch::async, [&, application = std::move(application)]() mutable {
+            return game->launch(std::move(application), portraitPartOf(size));
+        });
+    window = Window::open(options.windowSize, format);
+    if (!launched.get() || !window || !game->adoptContext()) return false;
     MainLoop(*game, *window, bridge).run();
     return true;
 }
