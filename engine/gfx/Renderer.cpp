@@ -67,6 +67,16 @@ void clipTo(const std::optional<Rect>& clip, const Letterbox& box) {
               std::max(0, pixels(clip->right()) - left), std::max(0, pixels(clip->top()) - bottom));
 }
 
+/// Within the visible area: the bars beside it stay black.
+void clearTo(Color color, const Letterbox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(box.area.x), static_cast<GLint>(box.area.y),
+              static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+}
+
 std::span<const Vertex> verticesOf(const DrawList& list, const DrawList::Batch& batch) {
     return std::span(list.vertices())
         .subspan(batch.firstQuad * kVerticesPerQuad, batch.quadCount * kVerticesPerQuad);
@@ -101,6 +111,11 @@ struct Renderer::State {
     Size surface;
 
     bool isOpaque(const DrawList& list, const DrawList::Batch& batch);
+    /// A single opaque fill of the whole view, such as the black before a fade: a clear, which needs no
+    /// program. In software the first use of a program takes longer than painting the frame.
+    bool isClear(const DrawList& list, const DrawList::Batch& batch) {
+        return !batch.texture && batch.quadCount == 1 && fillsView(list, batch) && isOpaque(list, batch);
+    }
     /// Leaves out all that lies under a backdrop. In software, a frame costs as much as it paints.
     std::span<const DrawList::Batch> batchesInSight(const DrawList& list);
     const ShaderProgram& programOf(const DrawList::Batch& batch);
@@ -205,9 +220,13 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
                static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(),
                  GL_STREAM_DRAW);
+    std::span<const DrawList::Batch> batches = state_->batchesInSight(list);
+    if (!batches.empty() && state_->isClear(list, batches.front())) {
+        clearTo(verticesOf(list, batches.front()).front().color, box);
+        batches = batches.subspan(1);
+    }
     bool showsAPicture = false;
-    for (const DrawList::Batch& batch : state_->batchesInSight(list))
-        showsAPicture |= state_->draw(list, batch, box);
+    for (const DrawList::Batch& batch : batches) showsAPicture |= state_->draw(list, batch, box);
     if (showsAPicture) state_->textures.pictureShown();
 }
 
