@@ -32,7 +32,8 @@ public:
     /// Draws with the current GL context from now on. Call it again when that was lost and replaced.
     SUGAR_ORBIT_API bool adoptContext();
     /// The screens are laid out once, for a surface of this shape. It may run on another thread than the
-    /// calls that follow, as long as none of them runs meanwhile; its sounds are heard from the first frame.
+    /// calls that follow, and beside `decodeAhead` and `adoptContext`; its sounds are heard from the
+    /// first frame.
     SUGAR_ORBIT_API bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
     void resize(engine::Size surfacePixels) { surface_ = surfacePixels; }
 

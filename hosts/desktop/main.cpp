@@ -42,7 +42,9 @@ bool play(const Options& options) {
             return game->launch(std::move(application), portraitPartOf(size));
         });
     window = Window::open(options.windowSize, format);
-    if (!launched.get() || !window || !game->adoptContext()) return false;
+    // The renderer needs none of the game either.
+    const bool drawable = window && game->adoptContext();
+    if (!launched.get() || !drawable) return false;
     MainLoop(*game, *window, bridge).run();
     return true;
 }
