@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "core/Singletons.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Renderer.h"
 #include "menu/MenuScene.h"
 
 using namespace engine;
@@ -29,6 +30,13 @@ AppDelegate::~AppDelegate() {
 
 SurfaceFormat AppDelegate::surfaceFormat() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+// The title's backdrop and its two sheets: its own pictures, and the heroes, pets and plates that it
+// shares with the rest of the game.
+FirstTextures AppDelegate::firstTextures(Size framePixels) const {
+    return {{"ui/game/beij1334_750_black.png", "Big/title.png", "Big/gameUI.png"},
+            Letterbox(framePixels, designSizeFor(framePixels)).pixelsPerUnit};
 }
 
 bool AppDelegate::finishLaunching() {

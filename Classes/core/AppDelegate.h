@@ -9,6 +9,7 @@ public:
     ~AppDelegate() override;
 
     engine::SurfaceFormat surfaceFormat() const override;
+    engine::FirstTextures firstTextures(engine::Size framePixels) const override;
     bool finishLaunching() override;
     void enterBackground() override;
     void enterForeground() override;

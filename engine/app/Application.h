@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 /// Bits per channel of the drawing surface.
@@ -12,6 +17,12 @@ struct SurfaceFormat {
     int stencil = 0;
 };
 
+/// The texture files that the first screen shows, and how sharp it shows them.
+struct FirstTextures {
+    std::vector<std::string> files;
+    float pixelsPerUnit = 1;
+};
+
 /// The game, as the engine sees it. The runtime owns it and destroys it while the engine's services
 /// still work.
 class Application {
@@ -20,6 +31,8 @@ public:
 
     /// Asked before the surface, or any of the engine, exists.
     virtual SurfaceFormat surfaceFormat() const = 0;
+    /// Asked before the surface exists, so that a host may have them decoded while it makes the surface.
+    virtual FirstTextures firstTextures(Size /*framePixels*/) const { return {}; }
     virtual bool finishLaunching() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include "engine/gfx/GpuTextures.h"
 #include "engine/gfx/HeadlessContext.h"
 #include "engine/gfx/Renderer.h"
 
@@ -14,8 +15,12 @@ struct Offscreen::State {
 };
 
 std::unique_ptr<Offscreen> Offscreen::create(Size pixels) {
+    return create(pixels, nullptr);
+}
+
+std::unique_ptr<Offscreen> Offscreen::create(Size pixels, std::unique_ptr<TexturesAhead> ahead) {
     auto context = HeadlessContext::create(pixels);
-    auto renderer = context ? Renderer::create() : nullptr;
+    auto renderer = context ? Renderer::create(std::move(ahead)) : nullptr;
     if (!renderer) return nullptr;
     return std::unique_ptr<Offscreen>(
         new Offscreen(std::make_unique<State>(State{pixels, std::move(context), std::move(renderer)})));

@@ -9,12 +9,15 @@
 namespace engine {
 
 class DrawList;
+class TexturesAhead;
 
 /// A renderer that needs no display, for tests and tools.
 class Offscreen {
 public:
     /// Null, with the reason logged, when no context can be had.
     static std::unique_ptr<Offscreen> create(Size pixels);
+    /// The same, drawing with what was decoded ahead.
+    static std::unique_ptr<Offscreen> create(Size pixels, std::unique_ptr<TexturesAhead> ahead);
     ~Offscreen();
 
     Bitmap capture(const DrawList& list);

@@ -67,6 +67,16 @@ void clipTo(const std::optional<Rect>& clip, const Letterbox& box) {
               std::max(0, pixels(clip->right()) - left), std::max(0, pixels(clip->top()) - bottom));
 }
 
+/// Within the visible area: the bars beside it stay black.
+void clearTo(Color color, const Letterbox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(box.area.x), static_cast<GLint>(box.area.y),
+              static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+}
+
 std::span<const Vertex> verticesOf(const DrawList& list, const DrawList::Batch& batch) {
     return std::span(list.vertices())
         .subspan(batch.firstQuad * kVerticesPerQuad, batch.quadCount * kVerticesPerQuad);
@@ -89,6 +99,8 @@ bool fillsView(const DrawList& list, const DrawList::Batch& batch) {
 }  // namespace
 
 struct Renderer::State {
+    explicit State(std::unique_ptr<TexturesAhead> ahead) : textures(std::move(ahead)) {}
+
     std::unique_ptr<ShaderProgram> flat;
     std::unique_ptr<ShaderProgram> textured;
     /// By file; null for one that cannot be built.
@@ -99,11 +111,17 @@ struct Renderer::State {
     Size surface;
 
     bool isOpaque(const DrawList& list, const DrawList::Batch& batch);
+    /// A single opaque fill of the whole view, such as the black before a fade: a clear, which needs no
+    /// program. In software the first use of a program takes longer than painting the frame.
+    bool isClear(const DrawList& list, const DrawList::Batch& batch) {
+        return !batch.texture && batch.quadCount == 1 && fillsView(list, batch) && isOpaque(list, batch);
+    }
     /// Leaves out all that lies under a backdrop. In software, a frame costs as much as it paints.
     std::span<const DrawList::Batch> batchesInSight(const DrawList& list);
     const ShaderProgram& programOf(const DrawList::Batch& batch);
     void useProgram(const DrawList::Batch& batch, Size visibleSize);
-    void draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
+    /// Whether it drew a picture.
+    bool draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
 };
 
 bool Renderer::State::isOpaque(const DrawList& list, const DrawList::Batch& batch) {
@@ -141,10 +159,10 @@ void Renderer::State::useProgram(const DrawList::Batch& batch, Size visibleSize)
     for (const auto& [name, values] : batch.effect->uniforms) program.setUniform(name.c_str(), values);
 }
 
-void Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
+bool Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
     if (batch.texture) {
         const GpuTextures::Entry& texture = textures.fetch(batch.texture);
-        if (!texture.id) return;
+        if (!texture.id) return false;
         glBindTexture(GL_TEXTURE_2D, texture.id);
     }
     useProgram(batch, list.visibleSize());
@@ -154,10 +172,15 @@ void Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, c
     for (int done = 0; done < batch.quadCount; done += kQuadsPerCall) {
         drawQuads(batch.firstQuad + done, std::min(kQuadsPerCall, batch.quadCount - done));
     }
+    return batch.texture != nullptr;
 }
 
 std::unique_ptr<Renderer> Renderer::create() {
-    auto state = std::make_unique<State>();
+    return create(nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<TexturesAhead> ahead) {
+    auto state = std::make_unique<State>(std::move(ahead));
     std::string problem;
     state->flat = ShaderProgram::build(kFlatSource, problem);
     state->textured = ShaderProgram::build(kTexturedSource, problem);
@@ -188,7 +211,7 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
     const Letterbox box(surfacePixels, list.visibleSize());
     state_->surface = surfacePixels;
     state_->textures.beginFrame(box.pixelsPerUnit);
-    // Now, behind the fade of the scene that asked for them, and not in the middle of play.
+    // Behind the fade of the scene that asked for them, and not in the middle of play.
     state_->textures.fetchAll(pictures().liveTextures());
 
     glDisable(GL_SCISSOR_TEST);
@@ -197,7 +220,14 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
                static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : state_->batchesInSight(list)) state_->draw(list, batch, box);
+    std::span<const DrawList::Batch> batches = state_->batchesInSight(list);
+    if (!batches.empty() && state_->isClear(list, batches.front())) {
+        clearTo(verticesOf(list, batches.front()).front().color, box);
+        batches = batches.subspan(1);
+    }
+    bool showsAPicture = false;
+    for (const DrawList::Batch& batch : batches) showsAPicture |= state_->draw(list, batch, box);
+    if (showsAPicture) state_->textures.pictureShown();
 }
 
 Bitmap Renderer::readPixels() const {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+class TexturesAhead;
 
 /// Where the visible area lies on a surface: as large as fits, centred. Drawing and the pointer share it.
 struct Letterbox {
@@ -27,6 +28,8 @@ class Renderer {
 public:
     /// Null, with the reason logged, when the context cannot run the standard program.
     static std::unique_ptr<Renderer> create();
+    /// The same, taking over what was decoded ahead.
+    static std::unique_ptr<Renderer> create(std::unique_ptr<TexturesAhead> ahead);
     ~Renderer();
 
     void render(const DrawList& list, Size surfacePixels);

@@ -26,9 +26,14 @@ public:
                                                             engine::HostBridge& bridge);
     SUGAR_ORBIT_API ~HostedGame();
 
+    /// Starts decoding what the application shows first, on threads of its own, for a surface of this
+    /// shape. The first context takes it over.
+    SUGAR_ORBIT_API void decodeAhead(const engine::Application& application, engine::Size framePixels);
     /// Draws with the current GL context from now on. Call it again when that was lost and replaced.
     SUGAR_ORBIT_API bool adoptContext();
-    /// The screens are laid out once, for a surface of this shape.
+    /// The screens are laid out once, for a surface of this shape. It may run on another thread than the
+    /// calls that follow, and beside `decodeAhead` and `adoptContext`; its sounds are heard from the
+    /// first frame.
     SUGAR_ORBIT_API bool launch(std::unique_ptr<engine::Application> application, engine::Size framePixels);
     void resize(engine::Size surfacePixels) { surface_ = surfacePixels; }
 
@@ -46,13 +51,16 @@ public:
     SUGAR_ORBIT_API void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
 
 private:
+    class HeldAudio;
+
     HostedGame(Folders folders, std::unique_ptr<engine::Store> store, engine::HostBridge& bridge);
 
     Folders folders_;
     engine::HostBridge& bridge_;
     engine::Size surface_;
     std::unique_ptr<engine::Store> store_;
-    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<HeldAudio> audio_;
     std::optional<engine::Runtime> runtime_;
+    std::unique_ptr<engine::TexturesAhead> ahead_;
     std::unique_ptr<engine::Renderer> renderer_;
 };

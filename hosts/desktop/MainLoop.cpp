@@ -1,5 +1,6 @@
 #include "hosts/desktop/MainLoop.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -19,9 +20,13 @@ constexpr int kLongestWaitMillis = 500;
 }  // namespace
 
 void MainLoop::run() {
+    // The first step is due a step after the launch, so a first frame that takes less than that holds up
+    // nothing; a slower one delays it, since a fade that began unseen would be missed.
+    const Clock::time_point launched = Clock::now();
     show();
     desktop::logInfo("%s", kFirstFrameLine);
-    lastFrame_ = Clock::now();
+    lastFrame_ = std::max(launched, Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                                                       Seconds(game_.secondsUntilStep())));
     while (!game_.hasEnded()) game_.isAnimating() ? runFrame() : waitInBackground();
 }
 

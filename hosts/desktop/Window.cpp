@@ -35,13 +35,6 @@ bool startVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-Size sizeForDisplay() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
-    // In twentieths, so that both sides are whole and the picture fills the window.
-    return kDesignSize * (std::floor(usable.h * kShareOfDisplayHeight / kDesignSize.height * 20) / 20);
-}
-
 void requestContext(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -68,6 +61,13 @@ std::unique_ptr<Window> Window::open(std::optional<Size> size, const SurfaceForm
         return nullptr;
     }
     return window;
+}
+
+Size Window::sizeForDisplay() {
+    SDL_Rect usable;
+    if (!startVideo() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
+    // In twentieths, so that both sides are whole and the picture fills the window.
+    return kDesignSize * (std::floor(usable.h * kShareOfDisplayHeight / kDesignSize.height * 20) / 20);
 }
 
 bool Window::fitsTheDisplay(Size size) {

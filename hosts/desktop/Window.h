@@ -17,6 +17,8 @@ public:
     /// Says so in the log when the display cannot show a window of this size whole. Drawing one would only
     /// take longer, and show no more.
     static bool fitsTheDisplay(engine::Size size);
+    /// What a window opened without a size would have: the design size without a display.
+    static engine::Size sizeForDisplay();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

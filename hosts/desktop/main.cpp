@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "core/NativeEntry.h"
 #include "hosts/desktop/Log.h"
@@ -24,15 +25,26 @@ bool play(const Options& options) {
     const auto game = HostedGame::open({assetFolder(), options.dataFolder}, bridge);
     if (!game) return false;
 
-    if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
     auto application = native::createApplication();
-    window = Window::open(options.windowSize, application->surfaceFormat());
-    if (!window || !game->adoptContext()) return false;
+    const engine::Size size = options.windowSize ? *options.windowSize : Window::sizeForDisplay();
+    // The pictures take about as long to decode as the window takes to open, and need nothing of it.
+    game->decodeAhead(*application, portraitPartOf(size));
+    if (options.windowSize && !Window::fitsTheDisplay(*options.windowSize)) return false;
 
     // The launch itself is the first event to report.
     if (!options.statsUrl.empty())
         native::nativeInit(options.statsUrl, options.statsParams, options.verifyKey);
-    if (!game->launch(std::move(application), portraitPartOf(window->pixels()))) return false;
+    // The game comes up on a thread of its own while the window opens, as neither needs the other until
+    // the first frame; from then on it is this thread's. Its sounds wait for that frame too.
+    const engine::SurfaceFormat format = application->surfaceFormat();
+    std::future<bool> launched =
+        std::async(std::launch::async, [&, application = std::move(application)]() mutable {
+            return game->launch(std::move(application), portraitPartOf(size));
+        });
+    window = Window::open(options.windowSize, format);
+    // The renderer needs none of the game either.
+    const bool drawable = window && game->adoptContext();
+    if (!launched.get() || !drawable) return false;
     MainLoop(*game, *window, bridge).run();
     return true;
 }

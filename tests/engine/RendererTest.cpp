@@ -1,11 +1,16 @@
 #include "engine/gfx/Renderer.h"
 
+#include <filesystem>
+
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/GpuTextures.h"
 #include "engine/gfx/Offscreen.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/io/Files.h"
 #include "tests/engine/PictureBytes.h"
 #include "tests/engine/Pixels.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RealTime.h"
 
 using namespace engine;
 
@@ -136,6 +141,38 @@ TEST_F(Drawing, TakesTheHalfPictureOnlyWhileTheScaleIsSmall) {
         list.addPicture(picture, kWhole, {}, {});
         EXPECT_EQ(pixelAt(offscreen->capture(list), 50, 50), color) << side;
     }
+}
+
+// What the first screen shows is decoded while the surface is made, and serves only at its sharpness.
+TEST_F(Drawing, DrawsWhatWasDecodedAheadAtItsSharpness) {
+    const Picture sky = pictureFile("sky.png", {kGreen});
+    const std::string early = stage.scratchFolder() + "/early";
+    std::filesystem::create_directory(early);
+    ASSERT_TRUE(savePng({1, 1, {255, 0, 0, 255}}, early + "/sky.png"));
+    for (const auto& [pixelsPerUnit, color] : {std::pair{1.0f, kRed}, {2.0f, kGreen}}) {
+        const auto offscreen = Offscreen::create(
+            kWhole.size(), std::make_unique<TexturesAhead>(
+                               Files({early}, early), std::vector<std::string>{"sky.png"}, pixelsPerUnit));
+        list.reset(kWhole.size());
+        list.addPicture(sky, kWhole, {}, {});
+        EXPECT_EQ(pixelAt(offscreen->capture(list), 50, 50), color) << pixelsPerUnit;
+    }
+}
+
+// A frame waits for no picture that it does not show, and the pictures that the game holds follow the
+// first one that it shows. Decoding the broken sheet is what the log tells of.
+TEST_F(Drawing, DecodesWhatIsNotShownOnlyBehindTheFirstPicture) {
+    stage.overrideAsset("half/Big/store.png", "\x89PNG");
+    stage.expectProblem("half/Big/store.png");
+    const Picture waiting = pictures().find("store/gold1.png");
+    const auto offscreen = Offscreen::create(kWhole.size());
+    list.addFill(kWhole, {}, kBlue, 1);
+    for (int frame = 0; frame < 3; ++frame) offscreen->capture(list);
+    EXPECT_THAT(stage.log(), testing::IsEmpty());
+
+    list.addPicture(pictureFile("red.png", {kRed}), kWhole, {}, {});
+    EXPECT_TRUE(harness::eventually([&] { return offscreen->capture(list), !stage.log().empty(); }));
+    EXPECT_THAT(stage.log(), testing::ElementsAre(testing::StartsWith("half/Big/store.png")));
 }
 
 TEST_F(Drawing, DrawsEveryQuadOfAVeryLongBatch) {

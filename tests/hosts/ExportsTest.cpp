@@ -56,6 +56,7 @@ TEST(Exports, AreWhatAHostCallsAlone) {
             // Its surface, made and unmade whole.
             "HostedGame::open(HostedGame::Folders const&, engine::HostBridge&)", "HostedGame::~HostedGame()",
             "HostedGame::~HostedGame()", "HostedGame::adoptContext()",
+            "HostedGame::decodeAhead(engine::Application const&, engine::Size)",
             "HostedGame::launch(std::unique_ptr<engine::Application, "
             "std::default_delete<engine::Application> >, "
             "engine::Size)",
