@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After the library's header, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 #include <algorithm>
@@ -229,6 +231,7 @@ struct JpegReading {
     jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
     std::array<std::uint8_t, kReadPiece> buffer{};
+    bool fileEnded = false;
 };
 
 JpegReading& readingOf(j_common_ptr jpeg) {
@@ -245,14 +248,21 @@ JpegReading& readingOf(j_common_ptr jpeg) {
     std::longjmp(reading.escape, 1);
 }
 
-/// The library would print its warnings past the log. A picture that it can make something of is shown.
-void ignoreJpegMessage(j_common_ptr) {}
+/// The library would print its warnings past the log. A picture that it can make something of is shown,
+/// unless its file ends inside its pixels: the rest of it would be grey.
+void heedJpegWarning(j_common_ptr jpeg, int level) {
+    JpegReading& reading = readingOf(jpeg);
+    if (level >= 0 || jpeg->err->msg_code != JWRN_HIT_MARKER || !reading.fileEnded) return;
+    reading.picture.problem = "the file ends too soon";
+    std::longjmp(reading.escape, 1);
+}
 
 boolean fillJpegInput(j_decompress_ptr jpeg) {
     JpegReading& reading = readingOf(reinterpret_cast<j_common_ptr>(jpeg));
     std::size_t got = fill(reading.bytes, reading.buffer, reading.picture.cost);
     // As in the library's own sources, a file that ends too soon ends as if its picture did.
     if (got == 0) {
+        reading.fileEnded = true;
         reading.buffer[0] = 0xff;
         reading.buffer[1] = JPEG_EOI;
         got = 2;
@@ -318,7 +328,7 @@ DecodedPicture decodeJpeg(const ByteSource& bytes) {
     JpegReading reading(bytes);
     reading.jpeg.err = jpeg_std_error(&reading.errors);
     reading.errors.error_exit = refuseJpeg;
-    reading.errors.output_message = ignoreJpegMessage;
+    reading.errors.emit_message = heedJpegWarning;
     reading.jpeg.client_data = &reading;
     reading.source.init_source = startJpegInput;
     reading.source.fill_input_buffer = fillJpegInput;

@@ -318,6 +318,32 @@ TEST(PictureDecoder, ReadsAPngOnlyUpToItsLastRow) {
     }
 }
 
+// A file cut short would leave the rest of its picture grey; one that lacks only its last marker is whole.
+TEST(PictureDecoder, RefusesAJpegWhoseFileEndsInsideItsPixels) {
+    for (const bool progressive : {false, true}) {
+        const std::string jpeg = jpegOf(256, 256, kPlum, progressive);
+        const std::size_t firstScan = jpeg.find("\xff\xda");
+        ASSERT_NE(firstScan, std::string::npos);
+        struct Case {
+            const char* what;
+            std::string jpeg;
+            const char* problem;
+        };
+        const std::vector<Case> cases = {
+            {"cut inside its first scan", jpeg.substr(0, firstScan + 40), "the file ends too soon"},
+            {"without the marker that ends it", jpeg.substr(0, jpeg.size() - 2), ""},
+        };
+        for (const Case& test : cases) {
+            const DecodedPicture decoded = decodePicture("cut.jpg", bytesOf(test.jpeg));
+            EXPECT_EQ(decoded.problem, test.problem) << test.what << (progressive ? ", progressive" : "");
+            EXPECT_EQ(decoded.bitmap.pixels.empty(), *test.problem != 0) << test.what;
+            if (!decoded.bitmap.pixels.empty()) {
+                EXPECT_THAT(pixelAt(decoded.bitmap, 255, 255), IsRgb(kPlum.r, kPlum.g, kPlum.b)) << test.what;
+            }
+        }
+    }
+}
+
 TEST(PictureDecoder, RefusesAJpegOfMoreScansThanAPictureHas) {
     const std::string progressive = jpegOf(64, 64, kPlum, true);
     const DecodedPicture real = decodePicture("real.jpg", bytesOf(progressive));
