@@ -1,5 +1,6 @@
 // The finger, the HUD, and the two ways a level ends.
 
+#include "core/TopLayout.h"
 #include "playfield/PlayerRole.h"
 #include "tests/playfield/FieldTest.h"
 #include "tests/support/GameSceneSeam.h"
@@ -220,6 +221,67 @@ TEST_P(OnAScreen, TheHudKeepsToItsEdgesAndTheWallsToTheField) {
         const float reach = field::kBallRadius + field::kWallInset;
         EXPECT_NEAR(ball().getNode()->x(), side < 0 ? field::left() + reach : field::right() - reach, 6);
     }
+}
+
+/// Where a node and whatever it shows lie on the screen; nothing for a node that shows nothing.
+std::optional<Rect> shownArea(const Node& node) {
+    std::optional<Rect> area;
+    if (node.box().width > 0 && node.box().height > 0) area = node.worldTransform().apply(node.box());
+    for (const auto& child : node.children()) {
+        const std::optional<Rect> part = child->isVisible() ? shownArea(*child) : std::nullopt;
+        if (part) area = area ? area->united(*part) : *part;
+    }
+    return area;
+}
+Rect areaOf(const Node& node) {
+    return shownArea(node).value();
+}
+
+TEST_P(OnAScreen, TheShotsButtonAndTheShopTabStayOutOfTheHerosWay) {
+    game.framePixels = GetParam();
+    play();
+    view().setZiDanVisable(true);
+    const Rect screen = Rect::around(hub()->getVisibleCenter(), hub()->getVisibleSize());
+    const std::pair<const char*, const Node*> buttons[] = {{"the shots button", game.shown(11898)},
+                                                           {"the shop's tab", view().getBuyPropToggle()}};
+
+    // The paddle, with the ball waiting on it, anywhere across the screen.
+    Rect lane = areaOf(*ball().getNode()).united(areaOf(*GameLayerSeam::barNode(view())));
+    lane = {screen.x, lane.y, screen.width, lane.height};
+    const Rect topBar = areaOf(*GameLayerSeam::starBar(view()));
+
+    // The role and the pet walk after the paddle to either edge, the pet bobbing as it goes.
+    Rect row = areaOf(*GameLayerSeam::roleArmature(view()));
+    for (const float edge : {screen.x, screen.right(), screen.x}) {
+        moveBarTo(edge);
+        for (int frame = 0; frame < 90; ++frame) {
+            game.step();
+            row = row.united(areaOf(*GameLayerSeam::roleArmature(view())))
+                      .united(areaOf(*view().getPetArmature()));
+        }
+    }
+    for (const auto& [name, button] : buttons) {
+        const Rect area = areaOf(*button);
+        EXPECT_TRUE(area.intersects(screen)) << name << " is off the screen";
+        EXPECT_FALSE(area.intersects(row)) << name << " stands in the hero's way";
+        EXPECT_FALSE(area.intersects(lane)) << name << " lies over the paddle";
+        EXPECT_FALSE(area.intersects(topBar)) << name << " lies under the top bar";
+        EXPECT_LT(area.top(), model().getGridBeginY()) << name << " reaches where bricks are";
+    }
+
+    // Open, the panel lies clear of the screen's edges and of the counters shown above it; shut, it is gone.
+    const Button* panel = GameLayerSeam::buyPropPanel(view());
+    game.tap(view().getBuyPropToggle());
+    ASSERT_TRUE(game.runUntil([panel] { return panel->rotation() == 0; }, 1s));
+    const Rect open = areaOf(*panel);
+    EXPECT_EQ(open.overlap(screen), open);
+    EXPECT_GE(std::min({open.x - screen.x, screen.right() - open.right(), open.y - screen.y}), 8);
+    for (const int counter :
+         {TopLayout::kStaminaButtonTag, TopLayout::kGoldButtonTag, TopLayout::kDiamondButtonTag})
+        EXPECT_FALSE(open.intersects(areaOf(*game.shown(counter)))) << "the panel hides a counter";
+    game.tap(view().getBuyPropToggle());
+    ASSERT_TRUE(game.runUntil([panel] { return panel->rotation() == 90; }, 1s));
+    EXPECT_FALSE(areaOf(*panel).intersects(screen));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnAScreen, testing::ValuesIn(harness::kScreens), harness::screenName);
