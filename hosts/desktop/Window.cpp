@@ -60,6 +60,7 @@ std::unique_ptr<Window> Window::open(std::optional<Size> size, const SurfaceForm
         desktop::logError("Cannot open a window with OpenGL ES 2: %s.", SDL_GetError());
         return nullptr;
     }
+    window->opened_ = true;
     return window;
 }
 
@@ -98,7 +99,9 @@ bool Window::create(Size size) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
+    // While a window that failed to open is given up, the game may still be coming up on a thread of its
+    // own and opening its sound, which quitting would pull away from under it.
+    if (opened_) SDL_Quit();
 }
 
 void Window::present() const {

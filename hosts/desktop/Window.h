@@ -38,5 +38,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    bool opened_ = false;
     void (*finish_)() = nullptr;
 };

@@ -64,7 +64,9 @@ TEST_F(Desktop, SaysInOneLineWhyItCannotStart) {
     expectRefusal({kGame, "--stats-url", "file:///etc/passwd"}, "--stats-url");
     expectRefusal({kGame, "--stats-params", "&v=1"}, "--stats-url");
     expectRefusal({kGame}, "no display");
-    expectRefusal({"DISPLAY=:4095", kGame}, "no display");
+    // The game comes up on a thread of its own while the window opens, so a display that does not answer
+    // is given up while the game may be opening its sound. Once in a few starts that crashed it.
+    for (int start = 0; start < 20; ++start) expectRefusal({"DISPLAY=:4095", kGame}, "no display");
     expectRefusal({"SDL_VIDEODRIVER=dummy", kGame, "--size", "480x800"},
                   "larger than the display, which is 1024x768");
 
