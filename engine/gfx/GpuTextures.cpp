@@ -178,6 +178,14 @@ void GpuTextures::fetchAll(std::span<const std::shared_ptr<const Texture>> fileT
     uploadArrived();
 }
 
+std::vector<GpuTextures::Entry> GpuTextures::inContext() const {
+    std::vector<Entry> present;
+    for (const auto& [texture, entry] : entries_) {
+        if (entry.id) present.push_back(entry);
+    }
+    return present;
+}
+
 void GpuTextures::uploadArrived() {
     Arrivals& arrivals = *arrivals_;
     for (auto item = arrivals.decodedAhead.begin(); item != arrivals.decodedAhead.end();) {

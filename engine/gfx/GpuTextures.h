@@ -53,6 +53,8 @@ public:
     /// Puts the texture in the context now if this is the first call for it, waiting for its pixels if they
     /// are still on their way.
     const Entry& fetch(const std::shared_ptr<const Texture>& texture);
+    /// Those in the context now.
+    std::vector<Entry> inContext() const;
     /// A frame has shown a picture: from the next one on, what is not yet drawn is decoded behind it.
     void pictureShown() { pictureShown_ = true; }
 

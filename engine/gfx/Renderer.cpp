@@ -120,6 +120,12 @@ struct Renderer::State {
     std::span<const DrawList::Batch> batchesInSight(const DrawList& list);
     const ShaderProgram& programOf(const DrawList::Batch& batch);
     void useProgram(const DrawList::Batch& batch, Size visibleSize);
+    /// The driver builds a program anew for each blend and kind of texture at its first draw with them,
+    /// which in software takes longer than painting a frame. A frame that needs no program draws a pixel
+    /// in each way that a screen draws the textures in the context, and a blended fill, as a fade is, under
+    /// the clear that follows.
+    bool warm = false;
+    void warmUp(const Letterbox& box, Size visibleSize);
     /// Whether it drew a picture.
     bool draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box);
 };
@@ -157,6 +163,29 @@ void Renderer::State::useProgram(const DrawList::Batch& batch, Size visibleSize)
     program.setUniform("u_visibleSize", std::array{visibleSize.width, visibleSize.height});
     if (!batch.effect) return;
     for (const auto& [name, values] : batch.effect->uniforms) program.setUniform(name.c_str(), values);
+}
+
+void Renderer::State::warmUp(const Letterbox& box, Size visibleSize) {
+    warm = true;
+    std::array<Vertex, kVerticesPerQuad> quad{};
+    quad[1].position = {1, 0};
+    quad[2].position = {0, 1};
+    quad[3].position = {1, 1};
+    glBufferData(GL_ARRAY_BUFFER, std::span(quad).size_bytes(), quad.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(box.area.x), static_cast<GLint>(box.area.y), 1, 1);
+    const auto drawWith = [&](const ShaderProgram& program, bool blends) {
+        program.use();
+        program.setUniform("u_visibleSize", std::array{visibleSize.width, visibleSize.height});
+        setEnabled(GL_BLEND, blends);
+        drawQuads(0, 1);
+    };
+    drawWith(*flat, true);
+    for (const GpuTextures::Entry& entry : textures.inContext()) {
+        glBindTexture(GL_TEXTURE_2D, entry.id);
+        drawWith(*textured, true);
+        if (entry.opaque) drawWith(*textured, false);
+    }
 }
 
 bool Renderer::State::draw(const DrawList& list, const DrawList::Batch& batch, const Letterbox& box) {
@@ -214,14 +243,16 @@ void Renderer::render(const DrawList& list, Size surfacePixels) {
     // Behind the fade of the scene that asked for them, and not in the middle of play.
     state_->textures.fetchAll(pictures().liveTextures());
 
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
+    std::span<const DrawList::Batch> batches = state_->batchesInSight(list);
+    const bool clears = !batches.empty() && state_->isClear(list, batches.front());
     glViewport(static_cast<GLint>(box.area.x), static_cast<GLint>(box.area.y),
                static_cast<GLsizei>(box.area.width), static_cast<GLsizei>(box.area.height));
+    if (batches.size() == (clears ? 1 : 0) && !state_->warm) state_->warmUp(box, list.visibleSize());
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(),
                  GL_STREAM_DRAW);
-    std::span<const DrawList::Batch> batches = state_->batchesInSight(list);
-    if (!batches.empty() && state_->isClear(list, batches.front())) {
+    if (clears) {
         clearTo(verticesOf(list, batches.front()).front().color, box);
         batches = batches.subspan(1);
     }
