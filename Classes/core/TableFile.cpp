@@ -12,6 +12,14 @@
 using engine::format;
 
 namespace table {
+namespace {
+
+bool fitsAnInt(long long value) {
+    using Limits = std::numeric_limits<int>;
+    return value >= Limits::min() && value <= Limits::max();
+}
+
+}  // namespace
 
 std::string Row::text(const char* attribute) const {
     const char* value = element_.Attribute(attribute);
@@ -26,8 +34,7 @@ int Row::number(const char* attribute, Range range) const {
         default: complain(attribute, "which is not a whole number"); return 0;
     }
     // A number beyond even a long long reads as its end, which does not fit an int either.
-    using Limits = std::numeric_limits<int>;
-    if (value < Limits::min() || value > Limits::max()) {
+    if (!fitsAnInt(value)) {
         complain(attribute, "which is too large a number");
         return 0;
     }
@@ -57,8 +64,7 @@ bool Row::flag(const char* attribute) const {
 int Row::numberIn(const std::string& piece, const char* attribute) const {
     errno = 0;
     const long long value = std::strtoll(piece.c_str(), nullptr, 10);
-    using Limits = std::numeric_limits<int>;
-    if (errno == ERANGE || value < Limits::min() || value > Limits::max()) {
+    if (errno == ERANGE || !fitsAnInt(value)) {
         complain(attribute, piece, "which is too large a number");
         return 0;
     }
